@@ -40,8 +40,9 @@ enum class RoomPacket : char {
 };
 
 inline constexpr std::size_t maxRoomPacketBytes = 256;
-/// A link that stays silent for this long is lost.
-inline constexpr std::uint32_t roomTimeoutMilliseconds = 4000;
+/// A link that stays silent for this long is lost. ENet looks only when it resends, so it may take twice as
+/// long.
+inline constexpr std::uint32_t roomTimeoutMilliseconds = 3000;
 
 inline std::string roomPacket(RoomPacket kind, std::string_view content = {}) {
     return std::string(1, static_cast<char>(kind)).append(content);

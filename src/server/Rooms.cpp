@@ -65,8 +65,9 @@ private:
         const std::stop_callback wakeOnStop(stop, [this] { wakeup_.signal(); });
         while (!stop.stop_requested()) {
             // A service call walks over every peer, so one call reads a batch and the rest is only dealt out.
-            enet_host_service(host_.get(), nullptr, 0);
-            for (ENetEvent event; enet_host_check_events(host_.get(), &event) > 0;) handle(event);
+            ENetEvent event;
+            if (enet_host_service(host_.get(), &event, 0) > 0) handle(event);
+            while (enet_host_check_events(host_.get(), &event) > 0) handle(event);
             dropLateStrangers();
             enet_host_flush(host_.get());
             wakeup_.wait(host_->socket, host_->connectedPeers > 0 ? busyTick : idleTick);

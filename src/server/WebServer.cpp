@@ -12,7 +12,7 @@
 namespace vantor::server {
 namespace {
 
-constexpr std::size_t workerCount = 16;
+constexpr std::size_t workerCount = 8;
 constexpr std::size_t maxPathBytes = 1024;
 /// Room for the largest map with every byte percent-encoded.
 constexpr std::size_t maxFormBytes = 3 * protocol::maxMapBytes + 4096;
