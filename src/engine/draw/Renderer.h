@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/draw/Picture.h"
+
+namespace vantor {
+
+class Engine;
+struct RenderTarget;
+
+/// Draws an engine's scene: the screen is scaled to fit the target, between black bars if the shapes differ.
+/// Sprites and texts are rasterised at the size at which they appear, and kept while they are in use.
+/// A shot is `Renderer(engine).shoot().encodePng()`; keep the renderer to take many.
+class Renderer {
+public:
+    /// Draws into memory and needs no display.
+    explicit Renderer(Engine& engine);
+    /// For a window.
+    Renderer(Engine& engine, const RenderTarget& target);
+    ~Renderer();
+
+    void draw();
+    /// Draws, and returns what a player would see; in memory, that has the size of the engine's screen.
+    Picture shoot();
+
+    struct Statistics {
+        /// In the last frame.
+        int quads = 0;
+        /// Since the start.
+        int rasterised = 0;
+        std::size_t textureBytes = 0;
+    };
+    Statistics statistics() const;
+
+private:
+    class Painter;
+
+    Engine& engine_;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace vantor
