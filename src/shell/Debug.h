@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/Log.h"
+
+/// The game's log: errors are written, everything else is dropped.
+namespace vantor::Debug {
+
+#ifdef NDEBUG
+inline constexpr bool isDebugBuild = false;
+#else
+inline constexpr bool isDebugBuild = true;
+#endif
+
+inline void LogError(std::string_view message) {
+    logError(message);
+}
+inline void Log(std::string_view) {}
+inline void LogWarning(std::string_view) {}
+inline void LogWarningFormat(std::string_view) {}
+inline void LogException(std::string_view) {}
+inline void Break() {}
+
+inline void Assert(bool condition) {
+    if (!condition) throw std::logic_error("");
+}
+
+}  // namespace vantor::Debug

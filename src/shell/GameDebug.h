@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+class Engine;
+
+/// The build's switches, and the defaults that the desktop's override files may replace.
+struct GameDebug {
+    static GameDebug& instance(Engine& engine);
+
+    static constexpr std::string_view VERSION = "1.0.0b6";
+
+    std::string DEFAULT_LOCALE = "none";
+    std::string DEFAULT_LANGUAGE = "en";
+    /// The player's name until the game services give one.
+    std::string nickname = "unknown";
+    /// Opens every stage and shows the debug overlay.
+    bool CHEET_OPEN_STAGE = false;
+};
+
+}  // namespace vantor

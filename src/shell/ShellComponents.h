@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantor {
+
+class Templates;
+
+void addShellComponents(Templates& templates);
+
+}  // namespace vantor
