@@ -19,7 +19,7 @@ public:
     /// In the node's units.
     std::optional<Rect> clip;
 
-private:
+protected:
     void load(const Properties& properties) override;
 };
 

@@ -25,10 +25,17 @@ struct Placer {
                 at.clip = at.clip ? at.clip->intersected(clip) : clip;
             }
         }
+        const std::size_t first = widgets.size();
         for (const auto& component : node.components()) {
-            at.widget = component->isLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
-            at.order = static_cast<int>(widgets.size());
-            if (at.widget) widgets.push_back(at);
+            auto* widget = component->isLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+            if (!widget) continue;
+            widget->decorate(at);
+            widgets.push_back({.widget = widget});
+        }
+        for (std::size_t i = first; i < widgets.size(); ++i) {
+            at.widget = widgets[i].widget;
+            at.order = static_cast<int>(i);
+            widgets[i] = at;
         }
         for (std::size_t i = 0; i < node.childCount(); ++i) {
             if (node.child(i).isActive()) place(node.child(i), at);

@@ -9,6 +9,7 @@
 namespace vantor {
 
 class Canvas;
+struct PlacedWidget;
 
 /// A rectangle on a node that is drawn, or catches the pointer.
 /// Properties: "size", "pivot", "color", "depth", and "fill" (`[x, y]`: on an axis that is not 0, the size is
@@ -24,10 +25,12 @@ public:
     int depth = 0;
 
     /// In the node's units.
-    Rect bounds() const;
+    virtual Rect bounds() const;
 
     /// Draws in the node's units; the canvas already holds the transform, the clip and the panels' alpha.
     virtual void draw(Canvas&) const {}
+    /// May change how its node and all below it are drawn.
+    virtual void decorate(PlacedWidget& /*subtree*/) const {}
 
 protected:
     void load(const Properties& properties) override;
@@ -41,6 +44,8 @@ struct PlacedWidget {
     /// In the view's units.
     std::optional<Rect> clip;
     float alpha;
+    /// Multiplies all that the widget draws.
+    Color tint;
     int panelDepth;
     /// The places of its panel and of the widget itself in the tree, which settle equal depths.
     int panelOrder;

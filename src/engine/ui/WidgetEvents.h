@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Roster.h"
+#include "engine/ui/TouchBox.h"
+
+namespace vantor {
+
+class ScrollView;
+
+/// The service that turns the pointer into hovering, presses, clicks and drags of the topmost `TouchBox`
+/// under it.
+class WidgetEvents {
+public:
+    explicit WidgetEvents(Engine& engine) : engine_(engine) {}
+
+    /// Whether a widget hides the play field from the pointer right now. Cheap enough for every step.
+    bool coversPointer();
+    /// What a press at these pixels would reach, or null.
+    TouchBox* catcherAt(Vec2 pixels);
+
+private:
+    friend class Engine;
+    friend class TextInput;
+    friend class TouchBox;
+
+    void deliver();
+    void press();
+    void follow();
+    void release();
+    void add(TouchBox& catcher);
+    void remove(TouchBox& catcher);
+    void setFocus(TouchBox* catcher);
+    void gatherAt(Vec2 pixels);
+    /// The pointer in the scene's units, from the camera, so that a camera that moves drags nothing.
+    Vec2 pointerInView() const;
+
+    Engine& engine_;
+    Roster<TouchBox> catchers_{&TouchBox::catcherPlace_};
+    /// Kept between calls for their capacity.
+    std::vector<TouchBox*> candidates_;
+    std::vector<PlacedWidget> placed_;
+
+    /// Each of these is live, or null.
+    TouchBox* hovered_ = nullptr;
+    TouchBox* pressed_ = nullptr;
+    TouchBox* focused_ = nullptr;
+    /// The list in which the press began.
+    Ref<ScrollView> list_;
+    Vec2 pressPoint_;
+    Vec2 lastPointer_;
+    /// Something other than the pointer may have changed what is under it.
+    bool isHoverStale_ = true;
+};
+
+}  // namespace vantor
