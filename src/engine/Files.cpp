@@ -41,14 +41,15 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return content;
 }
 
-std::error_code replaceFile(const std::filesystem::path& path, std::string_view content) {
+std::error_code replaceFile(const std::filesystem::path& path, std::string_view content, Readers readers) {
     std::error_code error;
     const auto folder = path.has_parent_path() ? path.parent_path() : ".";
     std::filesystem::create_directories(folder, error);
     if (error) return error;
 
     const std::string draft = path.string() + ".new";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const mode_t mode = readers == Readers::OwnerOnly ? 0600 : 0644;
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
     if (file < 0) return lastError();
     error = writeAndSync(file, content);
     ::close(file);

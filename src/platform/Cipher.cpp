@@ -1,0 +1,75 @@
+#include "platform/Cipher.h"
+
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+namespace vantor {
+namespace {
+
+// Sealed bytes are a nonce, the encrypted text and a tag.
+constexpr std::size_t nonceSize = 12;
+constexpr std::size_t tagSize = 16;
+
+enum Direction { Decrypt, Encrypt };
+
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string randomBytes(std::size_t count) {
+    std::string bytes(count, 0);
+    if (getentropy(bytes.data(), count) != 0)
+        throw std::system_error(errno, std::generic_category(), "getentropy");
+    return bytes;
+}
+
+/// Encrypting fills in the tag, and decrypting checks it.
+std::optional<std::string> runCipher(Direction direction, std::string_view input, std::string_view key,
+                                     std::string_view nonce, std::string& tag) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* cipher = owner.get();
+    std::string output(input.size(), 0);
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    int size = 0;
+    const bool isGood =
+        cipher && SHA256(bytesOf(key), key.size(), digest.data()) &&
+        EVP_CipherInit(cipher, EVP_aes_256_gcm(), digest.data(), bytesOf(nonce), direction) > 0 &&
+        EVP_CipherUpdate(cipher, out, &size, bytesOf(input), static_cast<int>(input.size())) > 0 &&
+        (direction == Encrypt ||
+         EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_AEAD_SET_TAG, tagSize, tag.data()) > 0) &&
+        EVP_CipherFinal(cipher, out + size, &size) > 0 &&
+        (direction == Decrypt || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_AEAD_GET_TAG, tagSize, tag.data()) > 0);
+    return isGood ? std::optional(std::move(output)) : std::nullopt;
+}
+
+}  // namespace
+
+std::string randomHex(std::size_t digits) {
+    std::string text = randomBytes(digits);
+    for (char& digit : text) digit = "0123456789abcdef"[digit & 0xf];
+    return text;
+}
+
+std::optional<std::string> seal(std::string_view text, std::string_view key) {
+    const std::string nonce = randomBytes(nonceSize);
+    std::string tag(tagSize, 0);
+    const auto encrypted = runCipher(Encrypt, text, key, nonce, tag);
+    return encrypted ? std::optional(nonce + *encrypted + tag) : std::nullopt;
+}
+
+std::optional<std::string> unseal(std::string_view sealed, std::string_view key) {
+    if (sealed.size() < nonceSize + tagSize) return std::nullopt;
+    std::string tag(sealed.substr(sealed.size() - tagSize));
+    const std::string_view encrypted = sealed.substr(nonceSize, sealed.size() - nonceSize - tagSize);
+    return runCipher(Decrypt, encrypted, key, sealed.substr(0, nonceSize), tag);
+}
+
+}  // namespace vantor
