@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gameplay/GamePlayObject.h"
+
+namespace vantor {
+
+/// The base of the solid blocks: finds the side that the ball struck, and bounces it off that side.
+class GamePlayBlock : public GamePlayObject {
+public:
+    /// Leaves the stage; breakable kinds add their sound and debris.
+    virtual void broken() { returnToPool(); }
+
+protected:
+    void onTriggerEnter2D(Collider& other) override;
+    void onTriggerEnterBall(Collider& ball) override;
+    void onCollisionEnter2D(const Collision& collision) override;
+    void onCollisionEnterBall(const Collision& collision, BoundsSide side) override;
+
+    void collisionEnterTopBall(const Collision&) override { bounceOffTop(); }
+    void collisionEnterBottomBall(const Collision&) override { bounceOffBottom(); }
+    void collisionEnterLeftBall(const Collision&) override { bounceOffSide(Direction::Left); }
+    void collisionEnterRightBall(const Collision&) override { bounceOffSide(Direction::Right); }
+
+    /// The standard bounce off that side, without a kind's own handlers; none for `Center` and `None`.
+    void triggerBounceProcess(BoundsSide boundsSide);
+    /// Puts the ball against that side, and keeps its place along it.
+    void placeBallAgainst(Direction side);
+
+private:
+    void bounceOffTop();
+    void bounceOffBottom();
+    void bounceOffSide(Direction side);
+};
+
+/// A block from whose top the ball takes the ordinary bounce.
+class BouncingBlock : public GamePlayBlock {
+protected:
+    void onInit() override { jumpPower = game().jumpNormalSpeed; }
+};
+
+}  // namespace vantor

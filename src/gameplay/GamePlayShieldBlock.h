@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gameplay/GamePlayBlock.h"
+
+namespace vantor {
+
+/// A hazard that the shield item can cover. Its template has a child "sprite_shield".
+class GamePlayShieldBlock : public GamePlayBlock {
+public:
+    Seconds lastHitMineShieldTime{};
+    bool hasShield = false;
+
+    /// The shield shows or goes at once; `hasShield` follows after the delay, a frame later at the earliest.
+    void setActiveSheild(bool flag, Seconds delay);
+    void onStart() override;
+
+protected:
+    void onInit() override { collisionOverlapGroup = 4; }
+
+private:
+    Routine setShieldAfter(bool flag, Seconds delay);
+};
+
+}  // namespace vantor

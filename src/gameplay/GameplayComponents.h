@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantor {
+
+class Templates;
+
+void addGameplayComponents(Templates& templates);
+
+}  // namespace vantor
