@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/Component.h"
+#include "platform/Http.h"
 
 namespace vantor {
-
-class Engine;
 
 struct Achievement {
     std::string id;       ///< One of `protocol::achievementIds`.
@@ -56,13 +55,10 @@ protected:
 /// Sign-in, achievements, leaderboards and two-player rooms, on the game's server:
 /// `engine.get<GameServices>()`.
 ///
-/// Every callback comes on the main thread at the start of a frame, never inside the call that asked for it.
+/// Every callback comes on the main thread in a later frame, never inside the call that asked for it.
 /// Requests are answered in the order in which they were made, so a query sees the reports before it.
-class GameServices : public Tracked {
+class GameServices : public Component {
 public:
-    explicit GameServices(Engine& engine);
-    ~GameServices();
-
     // The player
 
     void signIn(std::function<void(bool success)> done);
@@ -108,21 +104,27 @@ public:
 
 private:
     class Room;
-    using Fields = std::vector<std::pair<std::string, std::string>>;
     /// Receives the reply's body, which is empty after a failure.
     using ReplyCallback = std::function<void(const std::string& body)>;
 
     struct Call {
-        std::string endpoint;
-        Fields fields;
+        std::optional<HttpRequestDef> request;  ///< None for a call that fails without being sent.
         ReplyCallback done;
     };
 
-    void call(std::string endpoint, Fields fields, ReplyCallback done = {});
-    void sendFirstCall();
+    struct Ticket {
+        std::string code;
+        int port = 0;
+    };
+
+    void loadTicket(std::function<void(std::optional<Ticket>)> done);
+    /// A call that needs the player signed in.
+    void call(std::string_view endpoint, HttpForm form, ReplyCallback done = {});
+    void enqueue(Call call);
+    HttpRequestDef requestFor(std::string_view endpoint, HttpForm form) const;
+    Routine workOffCalls();
     void closeRoom();
 
-    Engine& engine_;
     std::string displayName_;
     int signOutCount_ = 0;
     std::deque<Call> calls_;  ///< The first one is on its way.

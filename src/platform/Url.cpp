@@ -9,9 +9,7 @@
 #include "common/Text.h"
 
 namespace vantor {
-namespace {
 
-/// Empty unless the address is a well-formed http or https one.
 std::string hostOf(std::string_view url) {
     const std::string start = toLower(url.substr(0, 8));
     if (!start.starts_with("http://") && !start.starts_with("https://")) return {};
@@ -26,8 +24,6 @@ std::string hostOf(std::string_view url) {
     const std::unique_ptr<char, decltype(&curl_free)> owner(host, curl_free);
     return toLower(host);
 }
-
-}  // namespace
 
 bool isWebUrl(std::string_view url) {
     return !hostOf(url).empty();

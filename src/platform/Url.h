@@ -5,6 +5,9 @@
 
 namespace vantor {
 
+/// In lower case; empty unless the address is a well-formed http or https one.
+std::string hostOf(std::string_view url);
+
 /// True for a well-formed http or https address, and for nothing else.
 bool isWebUrl(std::string_view url);
 
