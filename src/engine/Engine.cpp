@@ -6,6 +6,7 @@
 #include "engine/Mailbox.h"
 #include "engine/SceneLoad.h"
 #include "engine/Templates.h"
+#include "engine/ui/WidgetEvents.h"
 
 namespace vantor {
 
@@ -41,6 +42,7 @@ void Engine::runFrame(Seconds elapsed) {
         fixedUpdates_.forEach([](Component& component) { component.fixedUpdate(); });
     }
 
+    get<WidgetEvents>().deliver();
     rootUpdates_.forEach([](Component& component) { component.update(); });
     updates_.forEach([](Component& component) { component.update(); });
     scheduler_.resumeTimed();

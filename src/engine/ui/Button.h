@@ -22,12 +22,13 @@ public:
 protected:
     void load(const Properties& properties) override;
     void clicked() override;
-    void run(Handler handler);
 
 private:
     void deactivated() override;
     void update() override;
     void pressed() override;
+    /// Takes a copy, so that a handler may replace itself.
+    void run(Handler handler);
 
     bool isUsable_ = true;
     bool hasFeedback_ = true;

@@ -16,7 +16,7 @@ public:
     void centerOn(Node& page);
     void centerOnAtOnce(Node& page);
     /// Goes that many pages on, or back, as far as there are any.
-    void turn(int pages);
+    void turn(int count);
 
 private:
     friend class ScrollView;
@@ -35,6 +35,9 @@ private:
     /// The children that are switched on, in the order in which they lie.
     std::vector<Page> pages() const;
     ScrollView::Range range() const;
+    /// The index of the page that lies closest to a position.
+    static int nearest(const std::vector<Page>& pages, float position);
+    void centerOnNearest();
     void settle(float velocity);
     void turnWheel(float notches);
 

@@ -12,8 +12,9 @@ class Widget;
 /// A clipping panel whose content the player drags, flings or moves with the wheel, and which springs back
 /// into the bounds of the widgets below it. It catches the pointer within its clip. It scrolls by moving its
 /// own node one way and its clip the other, so its children keep their local positions; to move the view,
-/// move its parent. Properties: a panel's ("clip" is required), "movement" ("vertical", "horizontal") and
-/// "indicator" (the colour of a thin bar that shows the place in the content).
+/// move its parent. Properties: a panel's ("clip" is required), "movement" ("vertical", "horizontal"),
+/// "padding" (room before and after the content) and "indicator" (the colour of a thin bar that shows the
+/// place in the content).
 class ScrollView : public Panel {
 public:
     /// The positions that the view can rest at. A position is a distance scrolled to the right or downward.
@@ -43,7 +44,7 @@ private:
     struct Drag {
         /// Where the view would be if the ends of the content did not resist.
         float freePosition;
-        float pointer;
+        float distance = 0;
         float velocity = 0;
     };
 
@@ -71,10 +72,11 @@ private:
     void glide(float dt);
 
     bool isHorizontal_ = false;
+    float padding_ = 0;
     std::optional<Color> indicator_;
     CenterOnChild* pager_ = nullptr;
     /// The node's position and the clip at position 0.
-    Vec2 home_;
+    std::optional<Vec2> home_;
     Rect homeClip_;
     float position_ = 0;
     float lastPosition_ = 0;

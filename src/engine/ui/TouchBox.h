@@ -29,7 +29,7 @@ private:
     /// A press began and ended on it, and dragged no list in between.
     virtual void clicked() {}
 
-    const Widget* drawn_ = nullptr;
+    mutable const Widget* drawn_ = nullptr;
     int catcherPlace_ = -1;
 };
 

@@ -41,8 +41,9 @@ private:
     void deactivated() override;
     void update() override;
     void rewind();
+    void halt();
 
-    Ticks elapsed_{};
+    Ticks start_{};
     bool isPlaying_ = false;
     bool replays_ = true;
 };
