@@ -103,7 +103,8 @@ WebServer::WebServer() : impl_(std::make_unique<Impl>()) {
     };
 
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const bool fits = request.path.size() <= maxPathBytes;
+        // One short header can ask for the same file thousands of times over, all built in memory.
+        const bool fits = request.path.size() <= maxPathBytes && request.ranges.size() <= 1;
         if (fits && request.method == "POST") return Unhandled;
         const bool isGet = request.method == "GET" || request.method == "HEAD";
         send(fits && isGet ? impl_->answer(Method::Get, request.path) : Reply::notFound(), response);

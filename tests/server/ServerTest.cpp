@@ -25,6 +25,7 @@ TEST_F(ServerPages, ServesTheConsentPageAndPromotionFilesButNothingBesideThem) {
     const std::string picture("\x89PNG\0\r\n", 7);
     folder.write("moregame/art/a b.png", picture);
     EXPECT_EQ(client.http.Get("/moregame/art/a%20b.png")->body, picture);
+    EXPECT_EQ(client.http.Get("/moregame/art/a%20b.png", {{"Range", "bytes=0-,0-"}})->status, 404);
 
     const auto secret = folder.write("moregame-private/secret", "secret");
     std::filesystem::create_symlink(secret, folder.path() / "moregame/link");
