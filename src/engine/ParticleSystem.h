@@ -51,6 +51,7 @@ public:
     void setStartColor(Color startColor);
 
     void draw(Canvas& canvas) const override;
+    bool hasMovingParts() const override { return true; }
 
 private:
     struct Range {

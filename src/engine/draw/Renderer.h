@@ -8,6 +8,7 @@
 namespace vantor {
 
 class Engine;
+class Painter;
 struct RenderTarget;
 
 /// Draws an engine's scene: the screen is scaled to fit the target, between black bars if the shapes differ.
@@ -35,9 +36,11 @@ public:
     Statistics statistics() const;
 
 private:
-    class Painter;
+    struct Memory;
 
     Engine& engine_;
+    /// Null for a window.
+    std::unique_ptr<Memory> memory_;
     std::unique_ptr<Painter> painter_;
 };
 

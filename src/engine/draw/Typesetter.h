@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,6 @@ public:
         Picture picture;
         int left = 0;
         int top = 0;
-        TextFit fit;
     };
     /// White, but for the glyphs that have colours of their own.
     Image paint(std::string_view text, const TextStyle& style, Vec2 box, Vec2 pixelsPerUnit);
@@ -53,6 +53,7 @@ private:
     Fonts& fonts();
 
     std::string language_ = "en";
+    std::future<std::unique_ptr<Fonts>> preloaded_;
     std::unique_ptr<Fonts> fonts_;
 };
 

@@ -29,6 +29,8 @@ public:
 
     /// Draws in the node's units; the canvas already holds the transform, the clip and the panels' alpha.
     virtual void draw(Canvas&) const {}
+    /// True if what it draws moves and changes size although its node stands still.
+    virtual bool hasMovingParts() const { return false; }
     /// May change how its node and all below it are drawn.
     virtual void decorate(PlacedWidget& /*subtree*/) const {}
 
