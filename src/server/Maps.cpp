@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <random>
 
 #include "common/GridMapData.h"
@@ -34,7 +35,8 @@ constexpr Sql likedToday =
 constexpr Sql playedToday =
     "SELECT id FROM maps WHERE day = date() AND day_plays > 0 ORDER BY day_plays DESC, id DESC LIMIT ? "
     "OFFSET ?";
-constexpr Sql byTitle = "SELECT id FROM maps WHERE instr(lower_title, ?) ORDER BY id DESC LIMIT ? OFFSET ?";
+constexpr Sql byTitle =
+    "SELECT id FROM maps WHERE instr(lower_title, ?) AND id <= ? ORDER BY id DESC LIMIT ? OFFSET ?";
 constexpr Sql byAuthor = "SELECT id FROM maps WHERE author = ? ORDER BY id DESC LIMIT ?";
 
 using Ids = std::vector<std::int64_t>;
@@ -105,9 +107,9 @@ Reply search(Connection& db, const Request& request) {
     if (slash == std::string_view::npos || !offset) return Reply::notFound();
 
     const std::string wanted = toLower(request.rest.substr(0, slash));
-    const Ids ids = pick(db, byTitle, {wanted, mapsPerPage, *offset});
-    const bool hasMatch = !ids.empty() || (*offset > 0 && db.integer(byTitle, {wanted, 1, 0}));
-    return hasMatch ? list(db, ids) : noMap();
+    // The page's scan starts where the scan for any match ended, so no title is read twice.
+    const auto first = db.integer(byTitle, {wanted, std::numeric_limits<std::int64_t>::max(), 1, 0});
+    return first ? list(db, pick(db, byTitle, {wanted, *first, mapsPerPage, *offset})) : noMap();
 }
 
 Reply mapText(Connection& db, const Request& request) {
