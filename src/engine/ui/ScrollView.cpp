@@ -14,7 +14,7 @@ constexpr float flingRate = 3;
 constexpr float wheelRate = 16;
 constexpr float springRate = 12;
 /// How fast a target beyond the content is pulled back, and a drag forgets its earlier speed.
-constexpr float recoilRate = 30;
+constexpr float recoilRate = 20;
 constexpr float forgetRate = 25;
 
 constexpr float unitsPerNotch = 100;
@@ -216,15 +216,12 @@ void ScrollView::moveTo(float position) {
 void ScrollView::glide(float dt) {
     // Measured anew on each frame, because a list may grow while it glides.
     const Range bounds = range();
-    float next = std::lerp(position_, target_, decay(rate_, dt));
-    if (bounds.nearest(next) != next) {
+    if (bounds.nearest(position_) != position_) {
         // Past the end, the same speed goes on under a stiffer spring, which then pulls it back.
-        if (rate_ < springRate) {
-            glideTo(position_ + (target_ - position_) * rate_ / springRate, springRate);
-        }
+        if (rate_ < springRate) glideTo(position_ + (target_ - position_) * rate_ / springRate, springRate);
         target_ = std::lerp(target_, bounds.nearest(target_), decay(recoilRate, dt));
-        next = std::lerp(position_, target_, decay(rate_, dt));
     }
+    float next = std::lerp(position_, target_, decay(rate_, dt));
     if (const float rest = bounds.nearest(target_);
         std::abs(rest - next) < closeEnough && std::abs(rest - target_) < closeEnough) {
         next = rest;
