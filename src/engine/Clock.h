@@ -45,6 +45,8 @@ public:
     /// Forgets the game time that is left over from the last fixed step, so that what follows meets the
     /// steps in the same rhythm whatever came before.
     void alignSteps() { unstepped_ = {}; }
+    /// Moves game time ahead to the next multiple of the period, with no fixed steps on the way.
+    void skipToMultipleOf(Ticks period) { game_ += period - game_ % period; }
 
 private:
     friend class Engine;

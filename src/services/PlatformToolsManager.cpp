@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ui/Anchor.h"
 #include "platform/Cipher.h"
 #include "platform/Device.h"
 
@@ -78,6 +79,12 @@ void PlatformToolsManager::shareImageWithText(std::string_view title, std::strin
         logError(fmt::format("Cannot save {}: {}", file.string(), error.message()));
     }
     shareText(title, text);
+}
+
+void PlatformToolsManager::ResetUiAnchors(Node& root) {
+    root.forEach([](const Node& node) {
+        if (Anchor* anchor = node.get<Anchor>()) anchor->setEnabled(true);
+    });
 }
 
 }  // namespace vantor

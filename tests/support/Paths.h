@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "drive/ScratchFolder.h"
+
 namespace vantor::test {
 
 /// The root of the source tree.
@@ -12,23 +14,12 @@ std::filesystem::path sourceFolder();
 /// A program that was built together with these tests.
 std::filesystem::path programPath(std::string_view name);
 
-/// A fresh folder that is removed with this object.
-class TempFolder {
+class TempFolder : public ScratchFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
     /// Writes a file below the folder, making the folders between, and returns its path.
     std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const;
     /// The content of a file below the folder; empty when there is none.
     std::string read(const std::filesystem::path& name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace vantor::test

@@ -1,0 +1,37 @@
+#include "app/App.h"
+
+#include <fmt/core.h>
+
+#include "engine/Log.h"
+#include "gameplay/GameplayComponents.h"
+#include "platform/Hosts.h"
+#include "play/PlayComponents.h"
+#include "server/Server.h"
+#include "shell/ShellComponents.h"
+
+namespace vantor {
+
+App::App(const Settings& settings, EngineDef def) : engine_(std::move(def)) {
+    engine_.screen().width = settings.width;
+    engine_.screen().height = settings.height;
+    const Settings& provided = engine_.provide(std::make_shared<Settings>(settings));
+    engine_.provide(std::make_shared<Hosts>(provided, [this] { return embeddedServerUrl(); }));
+
+    engine_.loadScene("Entry");
+}
+
+App::~App() = default;
+
+std::string App::embeddedServerUrl() try {
+    if (!embeddedServer_) {
+        embeddedServer_ = std::make_unique<server::Server>(
+            server::ServerOptions{.dataFolder = engine_.get<Settings>().folder});
+    }
+    return embeddedServer_->url();
+} catch (const std::runtime_error& error) {
+    // Without an address each request fails, which the game takes like any server that is down.
+    logError(fmt::format("Cannot start the embedded server: {}", error.what()));
+    return {};
+}
+
+}  // namespace vantor
