@@ -35,6 +35,10 @@ const Handler* Component::findHandler(std::string_view name) const {
 }
 
 void Component::update() {
+    stopUpdates();
+}
+
+void Component::stopUpdates() {
     hasUpdate_ = false;
     engine_->updatesOf(*this).remove(*this);
 }

@@ -60,6 +60,9 @@ protected:
     /// Code set the position of the node; only for the component that the node's `watchPosition` names.
     virtual void nodeMoved() {}
 
+    /// Ends the calls of `update` for good, for a component that finds that it has nothing to do in them.
+    void stopUpdates();
+
     /// Lets buttons and messages reach a method by name. It takes nothing, the sender (`Node&`) or the number
     /// (`int`); one that returns a routine is started.
     template <class Self, class Result, class... Argument>

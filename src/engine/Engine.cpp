@@ -6,6 +6,7 @@
 #include "engine/Mailbox.h"
 #include "engine/SceneLoad.h"
 #include "engine/Templates.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/WidgetEvents.h"
 
 namespace vantor {
@@ -40,6 +41,7 @@ void Engine::runFrame(Seconds elapsed) {
 
     while (clock_.nextFixedStep()) {
         fixedUpdates_.forEach([](Component& component) { component.fixedUpdate(); });
+        if (auto* physics = find<Physics>()) physics->step();
     }
 
     get<WidgetEvents>().deliver();

@@ -3,6 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CenterOnChild.h"
@@ -22,6 +24,7 @@
 namespace vantor {
 
 void addEngineComponents(Templates& templates) {
+    templates.add<Body, BoxCollider, CircleCollider>();
     templates.add<Camera>();
     templates.add<ParticleSystem>();
     templates.add<Anchor>();

@@ -73,7 +73,7 @@ public:
     virtual bool isPortal() const;
     virtual std::string getSpriteName() const;
     /// The name of the picture that it shows now.
-    const std::string& shownSpriteName() const;
+    std::string_view shownSpriteName() const;
 
 protected:
     /// Found on its own node before `onAwake`; each may be null.

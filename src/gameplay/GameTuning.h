@@ -54,6 +54,13 @@ struct GameTuning {
     float doubleJumpAngleSize = 0.3f;
     float arrowBlockForce = 30;
     float arrowBlockAngleSize = 0.3f;
+
+    /// From the middle of a block to the middle of a ball that touches it.
+    float contactDistance() const { return screenCellSize / 2 + ballSize / 2; }
+    Vec2 sizeOfCells(int columns, int rows) const {
+        return Vec2{static_cast<float>(columns), static_cast<float>(rows)} * screenCellSize;
+    }
+    Vec2 screenGridSize() const { return sizeOfCells(screenCellCountX, screenCellCountY); }
 };
 
 }  // namespace vantor

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Math.h"
 #include "gameplay/PlayStates.h"
 #include "shell/GameComponent.h"
+#include "shell/ScreenLayout.h"
 
 namespace vantor {
 
@@ -42,6 +45,7 @@ public:
     bool wasTapped() const;
     /// Whether this is numbered play of the stage with the hint.
     bool isOnHintStage() const;
+    void endHint();
 
 private:
     /// What the player does on one side: that half of the screen, or that arrow key.
@@ -57,11 +61,14 @@ private:
     };
 
     void awake() override;
+    void activated() override;
     void fixedUpdate() override;
     void update() override;
 
     void steer(float dt);
     void advance(float dt);
+    void fly(float dt);
+    void move(float dt);
     void slideDownStickyBlock(float dt);
     bool hasLeftMap() const;
 
@@ -81,10 +88,12 @@ private:
     MgrGamePlay* gamePlay_ = nullptr;
     Node* m_gridMap = nullptr;
     Body* m_rigidbody2D = nullptr;
+    bool steersByPointer_ = false;
     Seconds doubleLeftTapTime{};
     Seconds doubleRightTapTime{};
-    int defaultWidth = 0;
-    int defaultHeight = 0;
+    AppliedScreenSize appliedSize_;
+    /// Where the last step of a launcher flight began.
+    std::optional<Vec2> flewFrom_;
     RoutineId hint_ = RoutineId::None;
 };
 

@@ -42,6 +42,7 @@ private:
     void activated() override;
     void deactivated() override;
     void nodeMoved() override;
+    void markChanged();
 
     Type type_ = Type::Static;
     bool isBullet_ = false;
@@ -49,8 +50,8 @@ private:
     std::vector<Collider*> colliders_;
     Physics* physics_ = nullptr;
     b2Body* handle_ = nullptr;
-    /// The last step before which code placed it.
-    std::int64_t placedInStep_ = -1;
+    /// Code has placed it since the last step.
+    bool wasPlaced_ = false;
     int livePlace_ = -1;
     int changedPlace_ = -1;
     int movablePlace_ = -1;

@@ -69,6 +69,7 @@ private:
     void deactivated() override;
     void nodeMoved() override;
 
+    bool isInert() const { return !(size_.x > 0 && size_.y > 0); }
     void markChanged();
     void leaveWorld();
     /// The middle of the shape in the units of its body's node.
