@@ -40,6 +40,7 @@ constexpr TextOption linkOptions[] = {
 };
 
 constexpr TextOption idOptions[] = {
+    {"--support-address", &Settings::supportAddress, "The e-mail address that players are asked to write to"},
     {"--bundle-id", &Settings::bundleId, "Names the game in the store and at the promotion host"},
     {"--app-store-id", &Settings::appStoreId, "Names it in a second store"},
     {"--game-id", &Settings::gameId, "Names it at the reward server"},

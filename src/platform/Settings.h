@@ -48,6 +48,8 @@ struct Settings {
     std::string videoPage;
     /// The root of the support site, which serves "/hc/ko" and "/hc/en-us".
     std::string helpSite;
+    /// The e-mail address that players are asked to write to.
+    std::string supportAddress = "support@example.org";
 
     // Ids
 
