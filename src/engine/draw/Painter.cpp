@@ -19,6 +19,10 @@ Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::clamp(toInt(channel * 255 + 0.5f), 0, 255));
 }
 
+SDL_Color toSdl(Color color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
 SDL_Rect toSdl(Rect pixels) {
     return {toInt(pixels.min.x), toInt(pixels.min.y), toInt(pixels.size().x), toInt(pixels.size().y)};
 }
@@ -179,7 +183,7 @@ std::optional<Painter::Quad> Painter::place(Rect box, Color tint, float degrees)
     // With y growing downward, `rotated` turns clockwise.
     const Vec2 half = rotated(quad.size / 2, quad.degrees);
     quad.corner = center - half;
-    if (motion_ == Motion::Still && (quad.degrees == 0 || std::fmod(quad.degrees, 90.f) == 0)) {
+    if (motion_ == Motion::Still && quad.isUpright()) {
         quad.corner = snapped(quad.corner);
         const Vec2 size = snapped(rotated(snapped(center + half) - quad.corner, -quad.degrees));
         // A hairline stays visible.
@@ -213,20 +217,36 @@ void Painter::drawSliced(const SpriteInfo& sprite, const Quad& quad, Color tint)
 
 void Painter::copy(const Texture& texture, Rect source, const Quad& quad, Rect part, Color tint) {
     applyClip();
-    SDL_Texture* handle = texture.handle.get();
-    const Color color = shaded(tint);
-    SDL_SetTextureColorMod(handle, toByte(color.r), toByte(color.g), toByte(color.b));
-    SDL_SetTextureAlphaMod(handle, toByte(color.a));
-
+    ++quads_;
     const Vec2 offset{quad.flipsX ? quad.size.x - part.max.x : part.min.x,
                       quad.flipsY ? quad.size.y - part.max.y : part.min.y};
+    const SDL_Color color = toSdl(shaded(tint));
+    SDL_Texture* handle = texture.handle.get();
+
+    // Without a graphics card, slanted copies would not meet their neighbours; triangles do.
+    if (!quad.isUpright() && source.size() != texture.size) {
+        std::array<SDL_Vertex, 4> vertices;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 along = toVec2(i % 2, i / 2);
+            const Vec2 at = quad.corner + rotated(offset + part.size() * along, quad.degrees);
+            const Vec2 texel =
+                source.min + source.size() * toVec2(i % 2 != quad.flipsX, i / 2 != quad.flipsY);
+            vertices[i] = {{at.x, at.y}, color, {texel.x / texture.size.x, texel.y / texture.size.y}};
+        }
+        constexpr std::array indices{0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(target_.renderer, handle, vertices.data(), vertices.size(), indices.data(),
+                           indices.size());
+        return;
+    }
+
+    SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(handle, color.a);
     const SDL_Rect from = toSdl(source);
     const SDL_FRect to{quad.corner.x + offset.x, quad.corner.y + offset.y, part.size().x, part.size().y};
     const SDL_FPoint pivot{-offset.x, -offset.y};
     const int flip = (quad.flipsX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipsY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(target_.renderer, handle, &from, &to, quad.degrees, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
-    ++quads_;
 }
 
 void Painter::copy(const Texture& texture, const Quad& quad, Color tint) {

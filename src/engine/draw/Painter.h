@@ -27,6 +27,9 @@ private:
         float degrees = 0;
         bool flipsX = false;
         bool flipsY = false;
+
+        /// Its sides run along the rows and columns of pixels.
+        bool isUpright() const { return degrees == 0 || std::fmod(degrees, 90.f) == 0; }
     };
 
     /// How a widget was last drawn.

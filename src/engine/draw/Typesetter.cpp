@@ -153,6 +153,18 @@ void show(cairo_t* cairo, PangoLayoutLine* line, Vec2 origin) {
     pango_cairo_show_layout_line(cairo, line);
 }
 
+std::optional<Rect> inkOf(const Picture& picture) {
+    std::optional<Rect> ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+            const Rect pixel{corner, corner + Vec2{1, 1}};
+            if (picture.at(x, y) >> 24) ink = ink.value_or(pixel).united(pixel);
+        }
+    }
+    return ink;
+}
+
 }  // namespace
 
 struct Typesetter::Fonts {
@@ -226,15 +238,19 @@ Typesetter::Image Typesetter::paint(std::string_view text, const TextStyle& styl
 
 Picture Typesetter::paintGlyph(std::string_view glyph, int width, int height) {
     const Layout layout = fonts().layOut(glyph, language_, true);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), 0);
+    // The ink that a font reports for a bitmap includes its blank border, so the pixels are measured.
+    const Vec2 origin{em / 2, em * 3 / 2};
+    const Surface trial(toInt(3 * em), toInt(2 * em));
+    show(trial.cairo(), line, origin);
+
     const Surface surface(width, height);
-    forEachLine(layout.get(), [&](PangoLayoutLine* line, float, float, Rect ink) {
-        if (ink.isEmpty()) return;
-        const double zoom =
-            std::min(static_cast<float>(width) / ink.size().x, static_cast<float>(height) / ink.size().y);
+    if (const auto ink = inkOf(trial.toPicture())) {
+        const double zoom = std::min(width / double{ink->size().x}, height / double{ink->size().y});
         cairo_translate(surface.cairo(), width / 2.0, height / 2.0);
         cairo_scale(surface.cairo(), zoom, zoom);
-        show(surface.cairo(), line, -ink.center());
-    });
+        show(surface.cairo(), line, origin - ink->center());
+    }
     return surface.toPicture();
 }
 
