@@ -1,0 +1,62 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Http.h"
+#include "shell/GameComponent.h"
+
+namespace vantor {
+
+/// The client of the map server and of the reward server.
+///
+/// A map request calls its completion only on success. Any failure, an exception in the completion too, hides
+/// the loading overlay and shows an alert. Requests may overlap, and outlast the screen that sent them.
+class ServerProcess : public GameComponent {
+public:
+    /// Takes the "result" of the reply, which is null when there is none.
+    using Completion = std::function<void(const nlohmann::json& result)>;
+    using RewardCompletion = std::function<void(const std::string& coins)>;
+
+    static ServerProcess& instance(Engine& engine);
+
+    /// How long a reply may take, in real time.
+    Seconds mapTimeLimit = 10s;
+    Seconds rewardTimeLimit = 30s;
+
+    void sendUploadPlayerMap(std::string title, std::string user_id, std::string csv, Completion complete);
+    void LoadMapListByIndex(int page, Completion complete);
+    void sendLoadMapListByMe(std::string_view id, Completion complete);
+    void sendLoadMapListBySearch(std::string_view inputText, int page, Completion complete);
+    void sendLoadMapByNew(int page, Completion complete);
+    void sendLoadMapByRandom(int page, Completion complete);
+    void sendLoadMapByRating(int page, Completion complete);
+    void sendLoadMapByLike(int page, Completion complete);
+    void sendLoadMapByPlaycount(int page, Completion complete);
+    void sendLoadMapData(int mapId, Completion complete);
+    void sendReportMap(int mapId, Completion complete);
+    void sendRecommendMap(int mapId, Completion complete);
+    void sendPlayMap(int mapId, Completion complete);
+    void sendMoreGameInfo(Completion complete);
+
+    /// Asks for the coins granted to this player. `success` always runs; a failure gives it the empty text.
+    void sendQuarvelReward(RewardCompletion success);
+
+    /// Unwraps a reply of the map server.
+    void responseData(std::string_view text, const Completion& complete);
+    void KillProcess();
+
+private:
+    std::string SERVER_URL() const;
+    void get(const std::string& path, Completion complete);
+    void put(const std::string& path, HttpForm form, Completion complete);
+    Routine sendProtocol(HttpRequestDef def, Completion complete);
+    Routine delaySendQuarvelReward(RewardCompletion success);
+    void failToConnect(std::string_view reason);
+    void fail(std::string_view message, std::function<void()> confirm = {});
+};
+
+}  // namespace vantor

@@ -1,0 +1,123 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "common/MapProtocol.h"
+#include "editor/ServerProcess.h"
+#include "editor/ToolData.h"
+#include "shell/Debug.h"
+
+namespace vantor {
+namespace {
+
+ServerProcess::Completion ignoringResult(ToolData::Done complete) {
+    return [complete = std::move(complete)](const nlohmann::json&) {
+        if (complete) complete();
+    };
+}
+
+ServerProcess& serverOf(const ToolData& tools) {
+    return ServerProcess::instance(tools.engine());
+}
+
+}  // namespace
+
+ResponseStageData* ToolData::findMap(int id) {
+    const auto found = std::ranges::find(listMapData, id, &ResponseStageData::id);
+    return found == listMapData.end() ? nullptr : &*found;
+}
+
+void ToolData::clearMapList() {
+    selectedGridMap.reset();
+    selectedMapId = 0;
+    isScrollviewInit = false;
+    listMapData.clear();
+    nextLoadMapPageIndex = 1;
+}
+
+void ToolData::sendUploadMap(std::string title, std::string user_id, std::string_view mapData,
+                             Done complete) {
+    serverOf(*this).sendUploadPlayerMap(std::move(title), std::move(user_id), protocol::mapToWire(mapData),
+                                        ignoringResult(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListByIndex(int index, Done complete) {
+    serverOf(*this).LoadMapListByIndex(index, [this, complete](const nlohmann::json& result) {
+        if (result.is_array()) ++nextLoadMapPageIndex;
+        responseMaps(result, complete);
+    });
+}
+
+void ToolData::sendLoadMapListByMe(std::string_view id, Done complete) {
+    serverOf(*this).sendLoadMapListByMe(id, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListBySearch(std::string_view inputText, int index, Done complete) {
+    serverOf(*this).sendLoadMapListBySearch(inputText, index, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListByNew(int index, Done complete) {
+    serverOf(*this).sendLoadMapByNew(index, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListByRandom(int index, Done complete) {
+    serverOf(*this).sendLoadMapByRandom(index, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListByRating(int index, Done complete) {
+    serverOf(*this).sendLoadMapByRating(index, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListByLike(int index, Done complete) {
+    serverOf(*this).sendLoadMapByLike(index, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapListByPlaycount(int index, Done complete) {
+    serverOf(*this).sendLoadMapByPlaycount(index, storing(std::move(complete)));
+}
+
+void ToolData::sendLoadMapData(int index, std::function<void(const ResponseStageData&)> complete) {
+    serverOf(*this).sendLoadMapData(index, [this, index, complete](const nlohmann::json& result) {
+        ResponseStageData* entry = findMap(index);
+        if (!entry) throw std::runtime_error("A map arrived that is no longer listed");
+        entry->setMapData(result);
+        if (complete) complete(*entry);
+    });
+}
+
+void ToolData::sendReportMap(int mapId, Done complete) {
+    serverOf(*this).sendReportMap(mapId, ignoringResult(std::move(complete)));
+}
+
+void ToolData::sendRecommendMap(int mapId, Done complete) {
+    serverOf(*this).sendRecommendMap(mapId, ignoringResult(std::move(complete)));
+}
+
+void ToolData::sendPlayMap(int mapId, Done complete) {
+    serverOf(*this).sendPlayMap(mapId, ignoringResult(std::move(complete)));
+}
+
+ServerProcess::Completion ToolData::storing(Done complete) {
+    return [this, complete](const nlohmann::json& result) { responseMaps(result, complete); };
+}
+
+void ToolData::responseMaps(const nlohmann::json& data, const Done& complete) {
+    if (data.is_array()) {
+        for (const auto& entry : data) {
+            if (!entry.is_object()) continue;
+            ResponseStageData record;
+            record.setJsonData(entry);
+            if (ResponseStageData* cached = findMap(record.id)) {
+                cached->setJsonData(entry);
+            } else {
+                listMapData.push_back(std::move(record));
+            }
+        }
+    } else {
+        Debug::LogError("responseMaps: the reply holds no list");
+    }
+    if (complete) complete();
+}
+
+}  // namespace vantor
