@@ -116,7 +116,7 @@ void addConfiguration(CLI::App& app, Settings& settings) {
     std::ranges::for_each(hostOptions, addUrl);
     std::ranges::for_each(linkOptions, addUrl);
 
-    app.option_defaults()->group("Ids and keys");
+    app.option_defaults()->group("Ids and keys")->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     for (const TextOption& option : idOptions) {
         app.add_option(option.name, settings.*option.value, option.help)->capture_default_str();
     }

@@ -173,6 +173,7 @@ void Driver::openStage(int stageIndex, GridMapData stage) {
 
 void Driver::shot(const std::filesystem::path& file) {
     if (!renderer_) renderer_ = std::make_unique<Renderer>(engine());
+    if (def_.settings.device != DeviceKind::Foldable) renderer_->setWindowSize(windowSize_);
     if (const std::error_code error = replaceFile(file, renderer_->shoot().encodePng())) {
         throw DriveError(fmt::format("cannot write {}: {}", file.string(), error.message()));
     }

@@ -9,16 +9,16 @@ struct Renderer::Memory {
     Handle<SDL_Surface, SDL_FreeSurface> surface;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
 
-    explicit Memory(const Screen& screen)
+    explicit Memory(Vec2 size)
         : surface(required(
-              SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGB888),
+              SDL_CreateRGBSurfaceWithFormat(0, toInt(size.x), toInt(size.y), 32, SDL_PIXELFORMAT_RGB888),
               "make a picture of the screen")),
           renderer(required(SDL_CreateSoftwareRenderer(surface.get()), "draw into memory")) {}
 };
 
 Renderer::Renderer(Engine& engine)
     : engine_(engine),
-      memory_(std::make_unique<Memory>(engine.screen())),
+      memory_(std::make_unique<Memory>(engine.screen().size())),
       painter_(std::make_unique<Painter>(engine, RenderTarget{memory_->renderer.get()})) {}
 
 Renderer::Renderer(Engine& engine, const RenderTarget& target)
@@ -27,8 +27,9 @@ Renderer::Renderer(Engine& engine, const RenderTarget& target)
 Renderer::~Renderer() = default;
 
 void Renderer::draw() {
-    if (memory_ && painter_->target().size() != engine_.screen().size()) {
-        auto resized = std::make_unique<Memory>(engine_.screen());
+    const Vec2 size = windowSize_.value_or(engine_.screen().size());
+    if (memory_ && painter_->target().size() != size) {
+        auto resized = std::make_unique<Memory>(size);
         painter_ = std::make_unique<Painter>(engine_, RenderTarget{resized->renderer.get()});
         memory_ = std::move(resized);
     }

@@ -25,6 +25,8 @@ public:
     void draw();
     /// Draws, and returns what a player would see; in memory, that has the size of the engine's screen.
     Picture shoot();
+    /// In memory: as a window of that many pixels would show the screen, from now on.
+    void setWindowSize(Vec2 pixels) { windowSize_ = pixels; }
 
     struct Statistics {
         /// In the last frame.
@@ -41,6 +43,7 @@ private:
     Engine& engine_;
     /// Null for a window.
     std::unique_ptr<Memory> memory_;
+    std::optional<Vec2> windowSize_;
     std::unique_ptr<Painter> painter_;
 };
 
