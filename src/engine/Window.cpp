@@ -80,6 +80,7 @@ public:
 
     void runFrame(Seconds elapsed) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        engine_.reportFocus(!isMinimised_);
         if (const Vec2 size = target_.size(); def_.screenFollowsWindow && size.x > 0 && size.y > 0) {
             engine_.screen().width = toInt(size.x);
             engine_.screen().height = toInt(size.y);
@@ -143,10 +144,10 @@ private:
     void handle(const SDL_WindowEvent& event) {
         switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return setMinimised(true);
+        case SDL_WINDOWEVENT_HIDDEN: isMinimised_ = true; return;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setMinimised(false);
+        case SDL_WINDOWEVENT_SHOWN: isMinimised_ = false; return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Their releases will go to another window.
             for (int key = 0; key < static_cast<int>(Key::Count); ++key)
@@ -157,11 +158,6 @@ private:
             return;
         default: return;
         }
-    }
-
-    void setMinimised(bool minimised) {
-        isMinimised_ = minimised;
-        engine_.reportFocus(!minimised);
     }
 
     /// From the window's points, which on a dense display are several pixels each, to the screen's pixels.
