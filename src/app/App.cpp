@@ -17,6 +17,8 @@ App::App(const Settings& settings, EngineDef def) : engine_(std::move(def)) {
     const Settings& provided = engine_.provide(std::make_shared<Settings>(settings));
     engine_.provide(std::make_shared<Hosts>(provided, [this] { return embeddedServerUrl(); }));
 
+    addShellComponents(engine_.templates());
+    addGameplayComponents(engine_.templates());
     engine_.loadScene("Entry");
 }
 

@@ -58,6 +58,14 @@ std::string randomHex(std::size_t digits) {
     return text;
 }
 
+std::string toBase64(std::string_view bytes) {
+    // OpenSSL ends the text with a zero, for which a string always has room.
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    return text;
+}
+
 std::optional<std::string> seal(std::string_view text, std::string_view key) {
     const std::string nonce = randomBytes(nonceSize);
     std::string tag(tagSize, 0);

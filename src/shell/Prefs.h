@@ -6,15 +6,16 @@
 namespace vantor {
 
 class Engine;
+class SecurePreferences;
 
 /// An entry is stored under its enumerator's name.
 enum class PrefsKeys { UUID, CSUUID, Size };
 
-/// The encrypted preference store, by typed keys.
+/// The encrypted preference store, by typed keys. The first use opens it with the key of the settings.
 class Prefs {
 public:
     static Prefs& instance(Engine& engine);
-    explicit Prefs(Engine& engine) : engine_(engine) {}
+    explicit Prefs(Engine& engine);
 
     int GetInt(PrefsKeys key, int fallback = 0) const;
     float GetFloat(PrefsKeys key, float fallback = 0) const;
@@ -32,7 +33,7 @@ public:
     void SetClientDataVersion(PrefsKeys key, int version) { SetInt(key, version); }
 
 private:
-    Engine& engine_;
+    SecurePreferences& store_;
 };
 
 }  // namespace vantor

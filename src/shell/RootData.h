@@ -48,6 +48,8 @@ public:
 
     void setSoundState(bool flag);
     void setPushstate(bool flag) { m_onPush = flag; }
+    /// The link to the game in the store, which `goMarket` opens.
+    std::string marketLink() const;
     void goMarket();
 
 private:

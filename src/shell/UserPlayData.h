@@ -23,6 +23,9 @@ struct UserPlayData {
     static std::optional<UserPlayData> fromJson(std::string_view text);
     std::string toJson() const;
 
+    /// The star count of a stage, which is added to `stages` when it is not there yet.
+    int& stageEntry(int stageIndex);
+
     /// Stage index and best star count, in the order in which the stages were first cleared.
     std::vector<std::pair<int, int>> stages;
     int review = 0;

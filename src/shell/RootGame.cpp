@@ -1,0 +1,74 @@
+#include "shell/RootGame.h"
+
+#include <fmt/format.h>
+
+#include "editor/ToolData.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/ui/Label.h"
+#include "gameplay/MgrGamePlay.h"
+#include "play/FrameMainGamePlay.h"
+#include "shell/FrameMainLobby.h"
+#include "shell/FrameModalAlert.h"
+#include "shell/FrameModalShop.h"
+#include "shell/GameDebug.h"
+#include "shell/RootData.h"
+#include "shell/UserData.h"
+
+namespace vantor {
+
+void RootGame::awake() {
+    RootData& data = rootData();
+    data.m_root = this;
+    data.m_camera = &cameraNode().at<Camera>();
+    data.m_camera->orthographicSize = data.m_orthographicSize;
+    data.m_gridMapView = &node().at("GamePlayGridMap");
+    data.m_gridMapView->at("gridMap").setActive(false);
+    SetLoading(cameraNode().at("panel_loading"));
+    SetMultiPlayCancelButton(cameraNode().at("MultiPlayCancelPanelIOS"));
+}
+
+void RootGame::started() {
+    for (std::size_t i = 0; i < node().childCount(); ++i) {
+        if (node().child(i).get<FrameBase>()) node().child(i).setActive(false);
+    }
+    rootData().initData();
+    gamePlay().generateGamePlayPool();
+    AttachFrame(FRAME_NAME::MainLobby);
+}
+
+void RootGame::update() {
+    m_activatedModal = GetMostTopModal() != nullptr;
+    if (input().wasPressed(Key::Escape)) routeBackKey();
+    if (GameDebug::instance(engine()).CHEET_OPEN_STAGE) showDebugOverlay();
+}
+
+void RootGame::routeBackKey() {
+    if (auto* alert = frame<FrameModalAlert>(); alert && alert->IsActive()) {
+        alert->OnCloseBackKey();
+    } else if (auto* shop = frame<FrameModalShop>(); shop && shop->IsActive()) {
+        shop->onClickClose();
+    } else if (FrameBase* top = GetMostTopModal()) {
+        top->Escape();
+    }
+}
+
+void RootGame::Notify(NOTIFICATION_TYPE type, const std::any&, const std::any&) {
+    using enum NOTIFICATION_TYPE;
+    auto* lobby = frame<FrameMainLobby>();
+    auto* play = frame<FrameMainGamePlay>();
+    if (type == UPDATE_USER_INFO && lobby) lobby->updateUserInfo();
+    if (type == UPDATE_ITEM_INFO && play) play->updateItemState();
+    if (type == UPDATE_MULTI_OTHER_PLAYER_INFO && play) play->updateMultiOtherPlayerInfo();
+}
+
+void RootGame::showDebugOverlay() const {
+    Node& overlay = cameraNode().at("panel_debug");
+    overlay.setActive(true);
+    overlay.at<Label>("label").setText(
+        fmt::format("[ver.{}{}] [time scale x {}] [locale:{} lan:{}] // {}", GameDebug::VERSION,
+                    ToolData::instance(engine()).isDeveloper() ? "_dev" : "", clock().timeScale(),
+                    userData().mLocale, userData().mLanguage, rootData().logStr));
+}
+
+}  // namespace vantor

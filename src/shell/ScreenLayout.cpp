@@ -1,0 +1,39 @@
+#include "shell/ScreenLayout.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Anchor.h"
+#include "services/PlatformToolsManager.h"
+
+namespace vantor {
+namespace {
+
+constexpr Vec2 notchOffset{100, 0};
+
+bool isFoldable(Engine& engine) {
+    return PlatformToolsManager::Instance(engine).isGalaxyfoldable;
+}
+
+}  // namespace
+
+void AppliedScreenSize::take(Engine& engine) {
+    defaultWidth = engine.screen().width;
+    defaultHeight = engine.screen().height;
+}
+
+bool AppliedScreenSize::isStale(Engine& engine) const {
+    const Screen& screen = engine.screen();
+    return defaultWidth > 0 && (defaultWidth != screen.width || defaultHeight != screen.height) &&
+           isFoldable(engine);
+}
+
+bool isWideFoldable(Engine& engine) {
+    return isFoldable(engine) && engine.screen().aspect() > wideAspect;
+}
+
+void avoidNotch(Engine& engine, Anchor* left, Anchor* right) {
+    if (!PlatformToolsManager::Instance(engine).isiPhoneXDevice) return;
+    if (left) left->pixelOffset = notchOffset;
+    if (right) right->pixelOffset = -notchOffset;
+}
+
+}  // namespace vantor
