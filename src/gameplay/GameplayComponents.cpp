@@ -3,7 +3,15 @@
 #include "engine/Templates.h"
 #include "gameplay/GamePlayItem.h"
 #include "gameplay/VantorNew.h"
+#include "gameplay/objects/ArrowPads.h"
 #include "gameplay/objects/Blocks.h"
+#include "gameplay/objects/FlickerBlock.h"
+#include "gameplay/objects/Lines.h"
+#include "gameplay/objects/Magnets.h"
+#include "gameplay/objects/Portals.h"
+#include "gameplay/objects/SaveBlock.h"
+#include "gameplay/objects/StepMovers.h"
+#include "gameplay/objects/SwitchStars.h"
 
 namespace vantor {
 
@@ -12,6 +20,16 @@ void addGameplayComponents(Templates& templates) {
     templates.add<GamePlayItem>();
     templates.add<GamePlayObject_3, GamePlayObject_4, GamePlayObject_6, GamePlayObject_7>();
     templates.add<GamePlayObject_19, GamePlayObject_201>();
+    templates.add<GamePlayObject_23, GamePlayObject_24, GamePlayObject_25, GamePlayObject_26>();
+    templates.add<GamePlayObject_27, GamePlayObject_28, GamePlayObject_29, GamePlayObject_30>();
+    templates.add<GamePlayObject_31, GamePlayObject_32, GamePlayObject_33, GamePlayObject_34>();
+    templates.add<GamePlayObject_35, GamePlayObject_36, GamePlayObject_37, GamePlayObject_38>();
+    templates.add<GamePlayObject_39, GamePlayObject_40, GamePlayObject_41, GamePlayObject_42>();
+    templates.add<GamePlayObject_43, GamePlayObject_44, GamePlayObject_45, GamePlayObject_46>();
+    templates.add<GamePlayObject_47, GamePlayObject_48, GamePlayObject_49, GamePlayObject_50>();
+    templates.add<GamePlayObject_52, GamePlayObject_53, GamePlayObject_54, GamePlayObject_55>();
+    templates.add<GamePlayObject_51, GamePlayObject_56>();
+    templates.add<GamePlayLineObject>();
 }
 
 }  // namespace vantor
