@@ -17,7 +17,9 @@ TabText::TabText(std::string_view text) {
     for (std::string_view line : split(lines, '\n')) {
         if (++number > 1 && line.empty()) continue;
         const auto cells = split(line, '\t');
-        (number == 1 ? header : rows.emplace_back()) = {number, {cells.begin(), cells.end()}};
+        Line& target = number == 1 ? header : rows.emplace_back();
+        target.number = number;
+        target.cells.assign(cells.begin(), cells.end());
     }
 }
 
