@@ -19,6 +19,7 @@ App::App(const Settings& settings, EngineDef def) : engine_(std::move(def)) {
 
     addShellComponents(engine_.templates());
     addGameplayComponents(engine_.templates());
+    addPlayComponents(engine_.templates());
     engine_.loadScene("Entry");
 }
 

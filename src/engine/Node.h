@@ -79,6 +79,10 @@ public:
 
     /// From this node's units to the scene's.
     Transform sceneTransform() const;
+    /// A point of another node, by default its origin, in this node's units.
+    Vec2 fromUnitsOf(const Node& other, Vec2 point = {}) const {
+        return sceneTransform().unapply(other.sceneTransform().apply(point));
+    }
     /// The local transform to draw with: between the last two positions of what moves in fixed steps.
     Transform smoothedTransform() const;
 

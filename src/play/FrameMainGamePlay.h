@@ -3,14 +3,21 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
-#include "shell/FrameBase.h"
+#include "gameplay/Cell.h"
+#include "gameplay/PlayStates.h"
+#include "shell/RootBase.h"
 #include "shell/ScreenLayout.h"
 
 namespace vantor {
 
+class GamePlayObject;
+class Label;
+class Slider;
+class TweenAlpha;
+class VantorNew;
+
 /// The screen on which every kind of play runs. Whoever opens it sets the game manager's play type and map
-/// first. It offers the message "checkGamePlayState".
+/// first. It holds no data of a stage: all of that is the game manager's.
 class FrameMainGamePlay : public MainFrame<FRAME_NAME::MainGamePlay> {
 public:
     FrameMainGamePlay();
@@ -26,6 +33,94 @@ public:
     void updateItemState();
     /// Fills the opponent's panel from the game manager.
     void updateMultiOtherPlayerInfo();
+
+private:
+    // FrameMainGamePlay.cpp: each frame, and the ways out
+
+    void awake() override;
+    void update() override;
+    void layOutTopBar();
+    void updateTimeScale();
+    void onExit();
+    void pause();
+    void gotoLobby();
+
+    void show(std::string_view path, bool isShown = true) const;
+    Node& gridMap() const;
+    VantorNew& ball() const;
+
+    // PlayStage.cpp: building a stage, and starting it over
+
+    /// Resets what belongs to one visit of a stage, and outlasts a death.
+    void initialize();
+    /// Starts an attempt, in `READY` or in `PLAY`.
+    void gameStart(GAME_PLAY_STATE gamePlayState);
+    void startVisit();
+    void startNextStage();
+    void setGrid();
+    void restorePlacedBlock(Cell cell);
+    void createGridObject(int x, int y, int objType, int objSubType, bool isItem);
+    void setBall();
+    void placeBallAbove(Cell cell);
+    void setTutorial();
+    void setGridLabel();
+    Routine OnResetScreen();
+
+    // PlayFlow.cpp: what follows a change of the play state
+
+    /// Runs may overlap, and a change of state inside one starts the next at once.
+    Routine checkGamePlayState();
+    void beginPlay();
+    void finishClear();
+    void finishStage();
+    void finishUserMap();
+    void askForReview();
+    Routine handleDeath();
+    void offerContinue();
+    void payToContinue();
+
+    // PlayItems.cpp: the play items and the skip
+
+    void onClickItem(Node& obj);
+    void selectItem(int item);
+    void useParachute();
+    void showSelection();
+    void showConfirmation();
+    void checkItemSelection();
+    void blinkIndicator();
+    void chooseCell(Cell cell);
+    void drawMarkers();
+    void applySelection();
+    void closeSelection();
+    void offerSkip();
+    void payToSkip();
+    void checkSkipStage();
+    void openShop(int tab, Action onClosed = {});
+
+    // PlayMatch.cpp: two-player matches
+
+    bool isMatch() const;
+    void enterMatch();
+    void updateMatch();
+    Routine countDown();
+    void showMatchResult(GAME_PLAY_STATE result);
+    void askToLeaveMatch();
+    void focusChanged(bool hasFocus) override;
+    Routine UnNetworkAlert(Action onConfirm);
+    void OnPeerDisconnected();
+
+    Node* panel_stageSkip = nullptr;
+    Slider* slider_stageSkip = nullptr;
+    Label* label_multi_time = nullptr;
+    TweenAlpha* tweenFlicker = nullptr;
+
+    AppliedScreenSize appliedSize_;
+    /// The stage stands on a foldable screen, so building it again only moves its objects.
+    bool isSetGrid = false;
+    /// On a foldable screen, the objects of this attempt.
+    std::vector<GamePlayObject*> setGridLists;
+    /// The match has gone into the record, which happens once at most.
+    bool isMatchCounted_ = false;
 };
 
 }  // namespace vantor

@@ -1,0 +1,71 @@
+#include "play/FrameModalGamePause.h"
+
+#include "engine/Node.h"
+#include "shell/RootData.h"
+
+namespace vantor {
+namespace {
+
+constexpr Seconds lobbyDelay = 0.5s;
+
+}  // namespace
+
+FrameModalGamePause::FrameModalGamePause() {
+    offer("onClickButton", &FrameModalGamePause::onClickButton);
+}
+
+void FrameModalGamePause::OnEnter() {
+    FrameBase::OnEnter();
+    isLeaving_ = false;
+    showSoundState();
+}
+
+void FrameModalGamePause::Escape() {
+    if (isLeaving_) return;
+    callback_continue();
+    detach();
+}
+
+void FrameModalGamePause::setData(Action _retry, Action _continue) {
+    callback_retry = std::move(_retry);
+    callback_continue = std::move(_continue);
+}
+
+void FrameModalGamePause::onClickButton(Node& obj) {
+    if (isLeaving_) return;
+    const std::string& name = obj.name();
+    if (name == "button_sound_on" || name == "button_sound_off") {
+        rootData().setSoundState(name == "button_sound_off");
+        showSoundState();
+    } else if (name == "button_menu") {
+        isLeaving_ = true;
+        root().ShowLoading(true);
+        GotoMainLobby();
+    } else if (name == "button_retry") {
+        callback_retry();
+        detach();
+    } else if (name == "button_continue") {
+        Escape();
+    } else {
+        return;
+    }
+    playFX("sn1");
+}
+
+void FrameModalGamePause::showSoundState() {
+    node().at("button_sound_on").setActive(rootData().m_onSound);
+    node().at("button_sound_off").setActive(!rootData().m_onSound);
+}
+
+void FrameModalGamePause::GotoMainLobby() {
+    start(GoMainLobby());
+}
+
+Routine FrameModalGamePause::GoMainLobby() {
+    co_await realTime(lobbyDelay);
+    root().ShowLoading(false);
+    root().AttachFrame(FRAME_NAME::MainLobby);
+    detach();
+}
+
+}  // namespace vantor
