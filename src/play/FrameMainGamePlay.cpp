@@ -1,5 +1,6 @@
 #include "play/FrameMainGamePlay.h"
 
+#include "editor/ToolData.h"
 #include "engine/Engine.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Label.h"
@@ -90,7 +91,9 @@ void FrameMainGamePlay::layOutTopBar() {
     show("panel_top/RightAnchor/button_item_1", isNumbered);
     panel_stageSkip->setActive(isNumbered);
     // Only a numbered stage pauses; anywhere else the button leaves.
-    node().at<Sprite>("panel_top/RightAnchor/button_exit/icon").setSprite(isNumbered ? "icon_pause" : "icon_close");
+    node()
+        .at<Sprite>("panel_top/RightAnchor/button_exit/icon")
+        .setSprite(isNumbered ? "icon_pause" : "icon_close");
 
     show("panel_top/sprite_background", !isMatch());
     show("panel_top/LeftTopAnchor/panel_my_info", isMatch());
@@ -127,12 +130,16 @@ void FrameMainGamePlay::onExit() {
     const GAME_PLAY_STATE state = gamePlay().getGamePlayState();
     // An error alert may have taken the place of the question that leads on from a cleared user map.
     const bool isStranded = type == GAME_PLAY_TYPE::PLAYER_MAP_PLAY && state == NONE;
-    if (state != PLAY && state != DEAD && state != SELECTED_ITEM && state != ATTACHED_ITEM && !isStranded) return;
+    if (state != PLAY && state != DEAD && state != SELECTED_ITEM && state != ATTACHED_ITEM && !isStranded)
+        return;
 
     switch (type) {
     case GAME_PLAY_TYPE::NORMAL_PLAY:
     case GAME_PLAY_TYPE::TUTORIAL_PLAY: pause(); break;
-    case GAME_PLAY_TYPE::TOOL_PLAY: root().AttachFrame(FRAME_NAME::MainGameTool); break;
+    case GAME_PLAY_TYPE::TOOL_PLAY:
+        if (ToolData::instance(engine()).currentToolType == TOOL_TYPE::NONE) break;
+        root().AttachFrame(FRAME_NAME::MainGameTool);
+        break;
     case GAME_PLAY_TYPE::PLAYER_MAP_PLAY: root().AttachFrame(FRAME_NAME::MainPlayerMaps); break;
     case GAME_PLAY_TYPE::MULTI_PLAY: askToLeaveMatch(); break;
     case GAME_PLAY_TYPE::NONE: break;
@@ -143,7 +150,8 @@ void FrameMainGamePlay::pause() {
     const GAME_PLAY_STATE interrupted = gamePlay().getGamePlayState();
     gamePlay().setGamePlayState(PAUSE);
     if (auto* dialog = root().attach<FrameModalGamePause>()) {
-        dialog->setData([this] { startVisit(); }, [this, interrupted] { gamePlay().setGamePlayState(interrupted); });
+        dialog->setData([this] { startVisit(); },
+                        [this, interrupted] { gamePlay().setGamePlayState(interrupted); });
     }
 }
 

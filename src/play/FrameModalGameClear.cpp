@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetTweens.h"
-#include "engine/Engine.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
 #include "services/MgrNative.h"
@@ -45,7 +45,9 @@ FrameModalGameClear::FrameModalGameClear() {
 void FrameModalGameClear::OnInit(RootBase& root) {
     FrameBase::OnInit(root);
     for (int i = 0; i < starCount; ++i) {
-        partOfStar("label_star_gold", i).at<Label>().setText(std::to_string(gamePlay().getGameClearReward(i)));
+        partOfStar("label_star_gold", i)
+            .at<Label>()
+            .setText(std::to_string(gamePlay().getGameClearReward(i)));
     }
 }
 

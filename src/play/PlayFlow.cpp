@@ -1,3 +1,4 @@
+#include "editor/ToolData.h"
 #include "engine/Engine.h"
 #include "gameplay/MgrGamePlay.h"
 #include "play/FrameMainGamePlay.h"
@@ -63,7 +64,10 @@ void FrameMainGamePlay::finishClear() {
     switch (game.getGamePlayType()) {
     case GAME_PLAY_TYPE::NORMAL_PLAY:
     case GAME_PLAY_TYPE::TUTORIAL_PLAY: finishStage(); break;
-    case GAME_PLAY_TYPE::TOOL_PLAY: root().AttachFrame(FRAME_NAME::MainGameTool); break;
+    case GAME_PLAY_TYPE::TOOL_PLAY:
+        ToolData::instance(engine()).canUploadMap = true;
+        root().AttachFrame(FRAME_NAME::MainGameTool);
+        break;
     case GAME_PLAY_TYPE::PLAYER_MAP_PLAY: finishUserMap(); break;
     case GAME_PLAY_TYPE::MULTI_PLAY: gotoLobby(); break;
     case GAME_PLAY_TYPE::NONE: break;
@@ -80,7 +84,21 @@ void FrameMainGamePlay::finishStage() {
 }
 
 void FrameMainGamePlay::finishUserMap() {
-    root().AttachFrame(FRAME_NAME::MainPlayerMaps);
+    ToolData& tool = ToolData::instance(engine());
+    const int mapId = tool.selectedMapId;
+    tool.sendPlayMap(mapId);
+
+    const Action leave = [this] { root().AttachFrame(FRAME_NAME::MainPlayerMaps); };
+    const Action recommend = [this, &tool, mapId, leave] {
+        userData().mRecommendMapPlayTime[mapId] = clock().now();
+        tool.sendRecommendMap(mapId);
+        leave();
+    };
+    if (userData().mRecommendMapPlayTime.contains(mapId)) {
+        leave();
+    } else {
+        root().ShowAlert(strings().RECOMMEND_MESSAGE, AlertButtonType::OK_CANCEL, recommend, leave);
+    }
     userData().addPlayUsermapCount();
 }
 

@@ -81,7 +81,8 @@ void FrameMainGamePlay::onClickItem(Node& obj) {
 }
 
 void FrameMainGamePlay::selectItem(int item) {
-    if (!itemsAreFree(gamePlay()) && userData().getItemCount(item) < 1) return openShop(FrameModalShop::itemTab);
+    if (!itemsAreFree(gamePlay()) && userData().getItemCount(item) < 1)
+        return openShop(FrameModalShop::itemTab);
     gamePlay().selectedItemType = item;
     gamePlay().setGamePlayState(SELECTED_ITEM);
 }
@@ -132,7 +133,8 @@ void FrameMainGamePlay::checkItemSelection() {
     const Vec2 point = game.getMousePosition() + rootData().m_camera->node().position();
     const Vec2 fromCorner = game.getGridPosition(point);
     const Cell cell = game.getCoordinate(point);
-    if (fromCorner.x >= 0 && fromCorner.y >= 0 && game.currentGridMapData.contains(cell.x, cell.y)) chooseCell(cell);
+    if (fromCorner.x >= 0 && fromCorner.y >= 0 && game.currentGridMapData.contains(cell.x, cell.y))
+        chooseCell(cell);
 }
 
 void FrameMainGamePlay::blinkIndicator() {
@@ -226,8 +228,10 @@ void FrameMainGamePlay::payToSkip() {
 /// Offers the skip only for a while, after a long time on one stage. Not in use: the panel always shows.
 void FrameMainGamePlay::checkSkipStage() {
     MgrGamePlay& game = gamePlay();
-    if (game.getGamePlayType() != GAME_PLAY_TYPE::NORMAL_PLAY || !game.isPlaying() || game.stageSkipShowFlag) return;
-    const Seconds end = game.stageSkipTimeCheckStartTime + game.stageSkipShowTime + game.stageSkipTimeDuration;
+    if (game.getGamePlayType() != GAME_PLAY_TYPE::NORMAL_PLAY || !game.isPlaying() || game.stageSkipShowFlag)
+        return;
+    const Seconds end =
+        game.stageSkipTimeCheckStartTime + game.stageSkipShowTime + game.stageSkipTimeDuration;
     const double left = (end - clock().now()) / game.stageSkipTimeDuration;
     if (left > 1) return;
     panel_stageSkip->setActive(left > 0);

@@ -18,7 +18,8 @@ using enum GAME_PLAY_STATE;
 
 namespace {
 
-constexpr std::string_view countdownSprites[] = {"multi_img_start_1", "multi_img_stat_0", "multi_img_start_2"};
+constexpr std::string_view countdownSprites[] = {"multi_img_start_1", "multi_img_stat_0",
+                                                 "multi_img_start_2"};
 constexpr Seconds countdownStep = 1s;
 constexpr Seconds networkAlertDelay = 0.5s;
 

@@ -24,7 +24,8 @@ constexpr Seconds relayoutStep = 0.1s;
 
 /// The relayout finds an object again by this name.
 std::string objectName(int x, int y, int kind, int subKind) {
-    return subKind > 0 ? fmt::format("[{}_{}]_{}:{}", x, y, kind, subKind) : fmt::format("[{}_{}]_{}", x, y, kind);
+    return subKind > 0 ? fmt::format("[{}_{}]_{}:{}", x, y, kind, subKind)
+                       : fmt::format("[{}_{}]_{}", x, y, kind);
 }
 
 }  // namespace
@@ -222,9 +223,11 @@ Routine FrameMainGamePlay::OnResetScreen() {
     co_await realTime(relayoutStep);
 
     const GAME_PLAY_BALL_STATE ballState = game.getBallState();
-    ball().node().setActive(ballState != GAME_PLAY_BALL_STATE::Dead && ballState != GAME_PLAY_BALL_STATE::Clear);
+    ball().node().setActive(ballState != GAME_PLAY_BALL_STATE::Dead &&
+                            ballState != GAME_PLAY_BALL_STATE::Clear);
     drawMarkers();
-    const bool isPlacing = game.getGamePlayState() == SELECTED_ITEM || game.getGamePlayState() == ATTACHED_ITEM;
+    const bool isPlacing =
+        game.getGamePlayState() == SELECTED_ITEM || game.getGamePlayState() == ATTACHED_ITEM;
     if (isPlacing && game.getGamePlayType() != GAME_PLAY_TYPE::TUTORIAL_PLAY) closeSelection();
 }
 

@@ -30,7 +30,8 @@ protected:
         label_descript = &panel().at<Label>("label_descript");
         caption = &panel().at<Label>("label_caption");
         // What the last overlay left must be gone before this one's first frame is drawn.
-        for (const char* part : {"ItemUsefocus", "focus", "label_descript", "label_caption", "sprite_shadow"}) {
+        for (const char* part :
+             {"ItemUsefocus", "focus", "label_descript", "label_caption", "sprite_shadow"}) {
             panel().at(part).setActive(false);
         }
     }
@@ -179,7 +180,8 @@ private:
     Vec2 focusPosition() const {
         const MgrGamePlay& game = gamePlay();
         if (step == 0) return panel().fromUnitsOf(itemCover().node());
-        if (step == 1) return panel().fromUnitsOf(*game.gridMapView, game.getPosition(tutorialCellOf(lesson_.item)));
+        if (step == 1)
+            return panel().fromUnitsOf(*game.gridMapView, game.getPosition(tutorialCellOf(lesson_.item)));
         return panel().fromUnitsOf(panel().at("../panel_selection/RightAnchor/button_selection_ok"));
     }
 
@@ -206,7 +208,8 @@ struct TutorialStage6 : ItemTutorial {
 struct TutorialStage7 : ItemTutorial {
     static constexpr float anyHeight = std::numeric_limits<float>::infinity();
 
-    TutorialStage7() : ItemTutorial({shieldItem, "TUTORIAL_SHIELD", "TUTORIAL_SHIELD_CELL", 40, {-89, anyHeight}}) {}
+    TutorialStage7()
+        : ItemTutorial({shieldItem, "TUTORIAL_SHIELD", "TUTORIAL_SHIELD_CELL", 40, {-89, anyHeight}}) {}
 };
 
 /// The double tap: only a tip, since the ball itself shows the gesture when it takes the item.
