@@ -16,10 +16,16 @@ namespace vantor::test {
 /// What the characters of a drawn stage stand for: `{{'>', {9}}, {'w', {17, 2}}}` (kind and sub-kind).
 using Legend = std::map<char, StageCell>;
 
-/// The text of a stage that is drawn as rows of characters. Unless the legend says otherwise, '.' and ' ' are
-/// empty, 'S' is the start, 'E' the end flag, '#' a plain block and '*' a star.
-inline std::string stageText(const std::vector<std::string>& rows, Legend legend = {}) {
+/// Unless the legend says otherwise, '.' and ' ' are empty, 'S' is the start, 'E' the end flag, '#' a plain
+/// block and '*' a star.
+inline Legend withPlainKinds(Legend legend) {
     legend.insert({{'.', {0}}, {' ', {0}}, {'S', {1}}, {'E', {2}}, {'#', {3}}, {'*', {5}}});
+    return legend;
+}
+
+/// The text of a stage that is drawn as rows of characters.
+inline std::string stageText(const std::vector<std::string>& rows, Legend legend = {}) {
+    legend = withPlainKinds(legend);
     std::vector<StageCell> cells;
     for (int y = 0; y < std::ssize(rows); ++y) {
         for (int x = 0; x < std::ssize(rows[y]); ++x) {
