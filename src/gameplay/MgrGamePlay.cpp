@@ -1,5 +1,6 @@
 #include "gameplay/MgrGamePlay.h"
 
+#include "editor/ToolData.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "gameplay/VantorNew.h"
@@ -109,7 +110,7 @@ void MgrGamePlay::update() {
     const float change = keys.wasPressed(Key::Plus)    ? timeScaleStep
                          : keys.wasPressed(Key::Minus) ? -timeScaleStep
                                                        : 0;
-    if (change == 0 || !engine().get<Settings>().developer) return;
+    if (change == 0 || !ToolData::instance(engine()).isDeveloper()) return;
     clock().setTimeScale(clock().timeScale() + change);
     timeScale = clock().timeScale();
 }
