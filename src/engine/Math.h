@@ -37,6 +37,10 @@ inline float distance(Vec2 a, Vec2 b) {
     return (a - b).length();
 }
 
+constexpr float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
 constexpr Vec2 lerp(Vec2 from, Vec2 to, float t) {
     return from * (1 - t) + to * t;
 }

@@ -1,5 +1,7 @@
 #include "gameplay/GamePlayObject.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Sprite.h"
@@ -66,6 +68,13 @@ void GamePlayObject::showSprite(std::string_view name) {
     if (!sprite) return;
     sprite->setSprite(availableObjectSprite(engine(), name));
     sprite->resetToNaturalSize();
+}
+
+void GamePlayObject::showVariant(std::initializer_list<int> numbers) {
+    fmt::memory_buffer name;
+    fmt::format_to(fmt::appender(name), "gameplay_object_{}", type);
+    for (const int number : numbers) fmt::format_to(fmt::appender(name), "_{}", number);
+    showSprite({name.data(), name.size()});
 }
 
 void GamePlayObject::playEffect(std::string_view name, Vec2 offset, float degrees,

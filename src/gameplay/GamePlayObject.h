@@ -110,6 +110,8 @@ protected:
     std::string spriteNameWith(std::string_view suffix = {}) const;
     /// Shows that picture at its natural size, or where there is none another of its kind.
     void showSprite(std::string_view name);
+    /// Shows the picture named by its kind and these numbers, such as a group and a state. Allocates nothing.
+    void showVariant(std::initializer_list<int> numbers);
     /// Plays an effect where the object stands.
     void playEffect(std::string_view name, Vec2 offset = {}, float degrees = 0,
                     std::optional<Color> color = {}) const;

@@ -15,6 +15,18 @@ void GamePlayShieldBlock::onStart() {
     setActiveSheild(false, 0s);
 }
 
+void GamePlayShieldBlock::shatterShield(BoundsSide side, Seconds delay) {
+    constexpr Color shardColor{0.62f, 0.9f, 1, 0.5f};
+    playFX("sn4");
+    if (isFromAbove(side) || side == BoundsSide::None) {
+        placeBallAgainst(Direction::Up);
+        ball().currentVeclocity.y = game().jumpNormalSpeed;
+    }
+    playEffect("effect_block_destruction", {}, 0, shardColor);
+    game().objectActiveItem.erase(game().cellKey(cell()));
+    setActiveSheild(false, delay);
+}
+
 Routine GamePlayShieldBlock::setShieldAfter(bool flag, Seconds delay) {
     co_await gameTime(delay);
     hasShield = flag;

@@ -16,6 +16,8 @@ public:
 
 protected:
     void onInit() override { collisionOverlapGroup = 4; }
+    /// Breaks the shield for good. A ball that struck neither a flank nor the underside bounces off its top.
+    void shatterShield(BoundsSide side, Seconds delay);
 
 private:
     Routine setShieldAfter(bool flag, Seconds delay);

@@ -72,6 +72,13 @@ void MgrGamePlay::releaseBall() {
     setBallTouchState(GAME_PLAY_BALL_TOUCH_STATE::None);
 }
 
+bool MgrGamePlay::spendPower() {
+    if (currentBallActionState != GAME_PLAY_BALL_ACTION_STATE::PowerFul) return false;
+    setBallState(GAME_PLAY_BALL_STATE::None);
+    setBallActionState(GAME_PLAY_BALL_ACTION_STATE::None);
+    return true;
+}
+
 GridMapData MgrGamePlay::getGridMapData(const StageTableData& row) const {
     std::optional<std::string> text;
     if (row.type == stageInResources) {

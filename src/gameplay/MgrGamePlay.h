@@ -26,6 +26,11 @@ struct StageTableData;
 /// The side of a block that the ball struck.
 enum class BoundsSide { None, Center, Top, Bottom, Left, Right };
 
+/// A ball inside a block counts as having landed on it.
+constexpr bool isFromAbove(BoundsSide side) {
+    return side == BoundsSide::Top || side == BoundsSide::Center;
+}
+
 /// The game manager: the states of play, the tuning, the grid, and all that the play screen, the stage
 /// objects and the ball share during a stage.
 class MgrGamePlay : public GameComponent, public GameTuning {
@@ -118,6 +123,8 @@ public:
     void killBall();
     /// Ends a dash, a flight or a hold: the ball state and the touch state become `None`.
     void releaseBall();
+    /// Whether the ball held the item that saves it from a hazard. If so, that is now used up.
+    bool spendPower();
 
     // The grid
 

@@ -1,0 +1,49 @@
+#include "gameplay/objects/ElectricBlocks.h"
+
+namespace vantor {
+
+void GamePlayObject_13::updateActiveState() {
+    const bool isLive = game().switchElectricShockFlag;
+    showVariant({isLive});
+    objCollider->setEnabled(isLive);
+    passActiveState = isLive;
+}
+
+void GamePlayObject_13::onStart() {
+    GamePlayShieldBlock::onStart();
+    updateActiveState();
+}
+
+void GamePlayObject_13::onTriggerEnterBall(Collider& ball) {
+    GamePlayShieldBlock::onTriggerEnterBall(ball);
+    if (game().switchElectricShockFlag && !hasShield) game().killBall();
+}
+
+void GamePlayObject_13::onCollisionEnterBall(const Collision& collision, BoundsSide side) {
+    GamePlayShieldBlock::onCollisionEnterBall(collision, side);
+    if (collision.own.node().name() == "sprite_shield") shatterShield(side, 0s);
+}
+
+void GamePlayObject_14::onInit() {
+    BouncingBlock::onInit();
+    collisionOverlapGroup = 2;
+}
+
+void GamePlayObject_14::onStart() {
+    BouncingBlock::onStart();
+    updateActiveState();
+}
+
+void GamePlayObject_14::collisionEnterTopBall(const Collision& collision) {
+    BouncingBlock::collisionEnterTopBall(collision);
+    game().switchElectricShockFlag = !game().switchElectricShockFlag;
+    for (GamePlayObject* object : game().objectActivities.objects()) {
+        if (object->is(GAME_PLAY_OBJECT_TYPE::SwitchElectricShockBlock)) {
+            static_cast<GamePlayObject_13*>(object)->updateActiveState();
+        } else if (object->type == type) {
+            static_cast<GamePlayObject_14*>(object)->updateActiveState();
+        }
+    }
+}
+
+}  // namespace vantor

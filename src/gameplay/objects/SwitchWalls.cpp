@@ -1,0 +1,49 @@
+#include "gameplay/objects/SwitchWalls.h"
+
+namespace vantor {
+
+bool GroupMember::isClosed() const {
+    const auto group = game().switchNormalFlag.find(sequenceNumber());
+    return group != game().switchNormalFlag.end() && group->second;
+}
+
+void GamePlayObject_17::onStart() {
+    GroupMember::onStart();
+    updateActiveState();
+}
+
+void GamePlayObject_17::updateActiveState() {
+    GroupMember::updateActiveState();
+    passActiveState = isClosed();
+    objCollider->setEnabled(isClosed());
+}
+
+void GamePlayObject_18::onInit() {
+    GroupMember::onInit();
+    collisionOverlapGroup = 3;
+}
+
+void GamePlayObject_18::onStart() {
+    GroupMember::onStart();
+    setClosed(subType % 2 == 1);
+}
+
+void GamePlayObject_18::collisionEnterTopBall(const Collision& collision) {
+    GroupMember::collisionEnterTopBall(collision);
+    setClosed(!isClosed());
+}
+
+void GamePlayObject_18::setClosed(bool closed) {
+    game().switchNormalFlag[sequenceNumber()] = closed;
+    dispatchActiveSstate();
+}
+
+void GamePlayObject_18::dispatchActiveSstate() const {
+    for (GamePlayObject* object : game().objectActivities.objects()) {
+        if (object->type != type && !object->is(GAME_PLAY_OBJECT_TYPE::SwitchNormalBlock)) continue;
+        auto& member = static_cast<GroupMember&>(*object);
+        if (member.sequenceNumber() == sequenceNumber()) member.updateActiveState();
+    }
+}
+
+}  // namespace vantor

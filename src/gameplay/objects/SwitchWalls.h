@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gameplay/GamePlayBlock.h"
+
+namespace vantor {
+
+/// A wall or a switch of a numbered group, which is closed or open as a whole.
+class GroupMember : public BouncingBlock {
+public:
+    virtual int sequenceNumber() const = 0;
+    virtual void updateActiveState() { showVariant({sequenceNumber(), isClosed()}); }
+
+protected:
+    /// A group that has no switch is open.
+    bool isClosed() const;
+};
+
+/// The wall; its sub-kind is its group. While open, it is not there for anything.
+class GamePlayObject_17 : public GroupMember {
+    int sequenceNumber() const override { return subType; }
+
+    void onStart() override;
+    void updateActiveState() override;
+};
+
+/// The switch; its sub-kind is twice its group, plus 1 if the group starts closed. Each landing flips it.
+class GamePlayObject_18 : public GroupMember {
+    int sequenceNumber() const override { return subType / 2; }
+
+    void onInit() override;
+    void onStart() override;
+    void collisionEnterTopBall(const Collision& collision) override;
+    void setClosed(bool closed);
+    void dispatchActiveSstate() const;
+};
+
+}  // namespace vantor
