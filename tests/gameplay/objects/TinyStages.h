@@ -43,7 +43,9 @@ inline void expectOutcomes(const Legend& legend, const std::vector<TinyStage>& s
         game.playRows(stage.rows, legend);
         if (stage.held) game.keyDown(*stage.held);
         std::ignore = game.runUntil([&] { return game.state().playState != "PLAY"; }, stage.time);
-        EXPECT_EQ(game.state().playState, stage.outcome);
+        // After a clear the flow leaves that state at once.
+        const GameState end = game.state();
+        EXPECT_EQ(end.ballState == "Clear" ? "CLEAR" : end.playState, stage.outcome);
         if (!stage.after.empty()) {
             EXPECT_EQ(drawnStage(game, stage.after, legend), stage.after);
         }
