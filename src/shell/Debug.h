@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/Math.h"
 
 /// The game's log: errors are written, everything else is dropped.
 namespace vantor::Debug {
@@ -22,6 +23,11 @@ inline void LogWarning(std::string_view) {}
 inline void LogWarningFormat(std::string_view) {}
 inline void LogException(std::string_view) {}
 inline void Break() {}
+/// The engine has no debug view to draw these in.
+inline void DrawLine(Vec2 /*start*/, Vec2 /*end*/, Color = {}, float /*duration*/ = 0,
+                     bool /*depthTest*/ = true) {}
+inline void DrawRay(Vec2 /*start*/, Vec2 /*dir*/, Color = {}, float /*duration*/ = 0,
+                    bool /*depthTest*/ = true) {}
 
 inline void Assert(bool condition) {
     if (!condition) throw std::logic_error("");

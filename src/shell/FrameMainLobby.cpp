@@ -109,6 +109,13 @@ void FrameMainLobby::updateUserInfo() {
                              tables().GetList<StageTableData>().size() * GameDefine::STAGE_MAX_START_COUNT));
 }
 
+void FrameMainLobby::print(const std::string& s) {
+    if (const Node* log = engine().scene().search("panel_log")) {
+        Label& label = log->at<Label>("label");
+        label.setText(label.text() + s + "\n");
+    }
+}
+
 // The stage pages
 
 Routine FrameMainLobby::delayOnEnter() {

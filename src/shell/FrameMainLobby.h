@@ -32,6 +32,9 @@ public:
     void StartMultiPlay(int mapIndex);
 
     void updateUserInfo();
+    void updatePushView() {}
+    /// Adds a line to the scene's "panel_log", if it has one.
+    void print(const std::string& s);
 
 private:
     void load(const Properties& properties) override;

@@ -1,0 +1,94 @@
+#include "ShellGame.h"
+#include "engine/Audio.h"
+#include "gameplay/MgrGamePlay.h"
+#include "shell/MgrSound.h"
+#include "shell/RootData.h"
+#include "shell/StringTable.h"
+
+namespace vantor::test {
+namespace {
+
+TEST(StartUp, KoreanPlayersAcceptBothTermsOnce) {
+    ShellGame game({.locale = "ko_KR"});
+    game.run("wait 1.5\nclick button_check_0\nwait 2");
+    EXPECT_EQ(game.state().scene, "Entry");
+    EXPECT_EQ(game.node("button_check_1").text, "동의합니다");
+
+    game.click("button_check_1");
+    // The overlay keeps the pointer off the boxes by now, so tick again behind it.
+    Node& box = *game.findNode("button_check_1");
+    game.wait(0.3s);
+    game.root().node().send("onClickButton", {&box});
+    game.wait(0.35s);
+    EXPECT_EQ(game.state().scene, "Game") << "a second load would have begun the fade anew";
+
+    game.restart();
+    EXPECT_EQ(game.node("sprite_title_lang").sprite, "menu_title_ko");
+}
+
+TEST(StartUp, OnlyAFoldableGainsColumnsOrFollowsTheWindow) {
+    const struct {
+        DeviceKind device;
+        int width, columns, columnsAfterResize;
+    } cases[] = {{DeviceKind::Phone, 2400, 26, 26},
+                 {DeviceKind::Desktop, 1440, 20, 20},
+                 {DeviceKind::Foldable, 2400, 33, 18}};
+    for (const auto& each : cases) {
+        ShellGame game({.device = each.device, .width = each.width, .height = 1080});
+        game.lobby();
+        EXPECT_EQ(game.get<RootData>().m_realScreenSize, (Vec2{each.width / 1.5f, 720}));
+        EXPECT_EQ(game.get<MgrGamePlay>().screenCellCountX, each.columns);
+        game.run("resize 900 720\nframes 1");
+        EXPECT_EQ(game.get<MgrGamePlay>().screenCellCountX, each.columnsAfterResize);
+    }
+}
+
+TEST(StartUp, OverrideTablesApplyOnADesktopAndABadOneLosesNothing) {
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Phone}) {
+        ShellGame game({.device = device});
+        game.put("stageData/StringTable.txt", "var\ten\nEXIT_MESSAGE\tStay!\nTYPO\tx\n");
+        game.put("stageData/StageTableData.txt", "uid\nfirst\n");
+        game.lobby();
+        EXPECT_EQ(game.get<StringTable>().EXIT_MESSAGE == "Stay!", device == DeviceKind::Desktop);
+        EXPECT_NE(game.get<StringTable>().NOT_ENOUGH_GOLD, "");
+        EXPECT_TRUE(game.node("stage_1").active);
+    }
+}
+
+TEST(RootData, TheServersDayGoesOnWithGameTime) {
+    ShellGame game;
+    game.lobby();
+    game.get<RootData>().setServerTime(86400.5);
+    game.wait(1s);
+    game.engine().clock().setTimeScale(0);
+    game.wait(1s);
+    EXPECT_NEAR(game.get<RootData>().getCurrentDayOfTime(), 1.5, 1e-6);
+}
+
+TEST(MgrSound, DropsWhatItHasNoVoiceFor) {
+    struct Speaker : AudioOutput {
+        int& plays;
+        explicit Speaker(int& counter) : plays(counter) {}
+        void prepare(int, const AudioClip&) override {}
+        void play(int, float, bool) override { ++plays; }
+        void stop(int) override {}
+    };
+    int plays = 0;
+    ShellGame game;
+    game.lobby();
+    game.get<Audio>().setOutput(std::make_unique<Speaker>(plays));
+    const auto playsOf = [&](std::string_view name) {
+        for (int i = 0; i < 4; ++i) game.get<MgrSound>().PlayFX(name);
+        return std::exchange(plays, 0);
+    };
+    EXPECT_EQ(playsOf("sn7"), 3);
+    EXPECT_EQ(playsOf("sn3"), 1);
+    game.wait(2s);
+    game.get<MgrSound>().AddFX("sn3", 2, 1);
+    EXPECT_EQ(playsOf("sn3"), 2);
+    game.get<RootData>().setSoundState(false);
+    EXPECT_EQ(playsOf("sn7"), 0);
+}
+
+}  // namespace
+}  // namespace vantor::test
