@@ -21,6 +21,14 @@ void SteppingBlock::step() {
     // Rising through the physics pushes the ball ahead, where a jump would land on top of it.
     setCell(cell() + direction_);
     objRigidbody->moveTo(game().getPosition(cell()));
+    if (game().isPlaying() && isBallTrapped()) game().killBall();
+}
+
+bool SteppingBlock::isBallTrapped() const {
+    const GamePlayObject* ceiling = neighbour(Direction::Up);
+    if (!isObstacle(ceiling) || ceiling->isPortal() || ceiling->isLauncher) return false;
+    const float size = game().screenCellSize;
+    return Rect::around(game().getPosition(cell()), {size, size}).contains(ball().position());
 }
 
 void StepMover::collisionEnterTopBall(const Collision& collision) {

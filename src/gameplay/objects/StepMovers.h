@@ -12,9 +12,14 @@ protected:
     void onInit() override;
     /// Only a solid block is in the way; items, flags and stars are not.
     bool isNextCellFree() const;
+    /// May kill the ball.
     void step();
 
 private:
+    /// Whether the ball is in the cell that the block is rising into, under a ceiling that will not take it
+    /// in. This has to be known beforehand: the rise would drive the ball through the ceiling in one step.
+    bool isBallTrapped() const;
+
     Direction direction_;
 };
 
