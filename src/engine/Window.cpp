@@ -7,6 +7,8 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SpritePainter.h"
 #include "engine/draw/Sprites.h"
+#include "engine/draw/Typesetter.h"
+#include "engine/window/BestRenderer.h"
 #include "engine/window/Keys.h"
 #include "engine/window/Pacer.h"
 #include "engine/window/Speakers.h"
@@ -61,8 +63,8 @@ struct Window::System {
     explicit System(const WindowDef& def) : window(createWindow(def)) {
         SDL_SetWindowMinimumSize(window.get(), std::min(def.width, smallestWidth),
                                  std::min(def.height, smallestHeight));
-        renderer.reset(
-            required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window"));
+        renderer = createBestRenderer(window.get());
+        required(renderer.get(), "draw in the window");
     }
 };
 
@@ -97,6 +99,7 @@ public:
 
     /// What the first picture should not wait for.
     void finishOpening() {
+        engine_.get<Typesetter>().preload();
         speakers_ = std::async(std::launch::async, openSpeakers);
         const SpriteInfo* sprite = engine_.get<Sprites>().find(def_.icon);
         if (!sprite) return;

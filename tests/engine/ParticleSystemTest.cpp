@@ -10,7 +10,7 @@ struct ParticleSystemTest : test::Easel {
     }
     int particles() {
         renderer.draw();
-        return renderer.statistics().quads;
+        return renderer.statistics().sprites;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "drive/ScratchFolder.h"
 #include "engine/draw/RenderTarget.h"
 #include "engine/draw/Renderer.h"
+#include "engine/window/BestRenderer.h"
 
 namespace vantor {
 namespace {
@@ -45,7 +46,7 @@ void compareWithBareSprites(benchmark::State& state, SDL_Renderer* sdl) {
     game.wait(2s);
     Renderer renderer(game.engine(), {sdl});
     renderer.draw();
-    const int sprites = renderer.statistics().quads;
+    const int sprites = renderer.statistics().sprites;
 
     const Handle<SDL_Texture, SDL_DestroyTexture> texture(
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tile, tile));
@@ -62,6 +63,8 @@ void compareWithBareSprites(benchmark::State& state, SDL_Renderer* sdl) {
         }
     };
 
+    // The first time, a driver compiles its shaders.
+    timeOf(sdl, drawBareSprites);
     Seconds drawn{}, bare{};
     for ([[maybe_unused]] auto iteration : state) {
         game.frames();
@@ -84,13 +87,13 @@ void drawnFrameInMemory(benchmark::State& state) {
 void drawnFrameInWindow(benchmark::State& state) {
     const Handle<SDL_Window, SDL_DestroyWindow> window(
         SDL_CreateWindow("Vantor", 0, 0, screen.width, screen.height, SDL_WINDOW_OPENGL));
-    const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    const auto renderer = createBestRenderer(window.get());
     if (!renderer) return state.SkipWithError("there is no display");
     compareWithBareSprites(state, renderer.get());
 }
 
-BENCHMARK(drawnFrameInMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(drawnFrameInWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawnFrameInMemory)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawnFrameInWindow)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantor

@@ -31,19 +31,29 @@ Vec2 magnitudes(Vec2 v) {
     return {std::abs(v.x), std::abs(v.y)};
 }
 
+/// Never back again, because a change also affects the copies of this frame that are still queued.
+void filterFromNowOn(SDL_Texture* texture) {
+    SDL_ScaleMode mode{};
+    SDL_GetTextureScaleMode(texture, &mode);
+    if (mode != SDL_ScaleModeLinear) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
 /// Where the three slices along one axis begin and end, in the texture and on the screen.
 struct Cuts {
     std::array<float, 4> source;
     std::array<float, 4> target;
 
     /// The margins are fractions of the sprite, which unstretched would be `natural` pixels long.
-    Cuts(float first, float last, float texture, float natural, float length, bool isSnapped) {
+    Cuts(float first, float last, float texture, float natural, float length, bool isOnPixels) {
         const float head = std::min(std::round(first * texture), texture - 1);
         const float tail = std::min(std::round(last * texture), texture - 1 - head);
-        const float zoom = isSnapped ? 1 : natural / texture;
-        const float middle = std::min(head * zoom, length);
+        const auto onScreen = [&](float texels) {
+            const float pixels = texels * natural / texture;
+            return isOnPixels ? std::round(pixels) : pixels;
+        };
+        const float middle = std::min(onScreen(head), length);
         source = {0, head, texture - tail, texture};
-        target = {0, middle, std::max(middle, length - tail * zoom), length};
+        target = {0, middle, std::max(middle, length - onScreen(tail)), length};
     }
 };
 
@@ -52,11 +62,14 @@ struct Cuts {
 Painter::Painter(Engine& engine, RenderTarget target)
     : engine_(engine), target_(target), textures_(engine, target.renderer) {
     SDL_SetRenderDrawBlendMode(target_.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target_.renderer, &info);
+    drawsBetweenPixels_ = !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Painter::paintScene() {
     const Camera* camera = Camera::current(engine_);
-    quads_ = 0;
+    sprites_ = 0;
     viewport_ = target_.viewport(engine_.screen().size());
     appliedClip_ = {{}, target_.size()};
     SDL_RenderSetClipRect(target_.renderer, nullptr);
@@ -161,6 +174,10 @@ Vec2 Painter::pixelsPerUnit() const {
     return magnitudes(current_->transform.scale) * viewScale_;
 }
 
+bool Painter::isOnPixels(const Quad& quad) const {
+    return quad.isUpright() && (motion_ == Motion::Still || !drawsBetweenPixels_);
+}
+
 Color Painter::shaded(Color color) const {
     return color * current_->tint.faded(current_->alpha);
 }
@@ -183,7 +200,7 @@ std::optional<Painter::Quad> Painter::place(Rect box, Color tint, float degrees)
     // With y growing downward, `rotated` turns clockwise.
     const Vec2 half = rotated(quad.size / 2, quad.degrees);
     quad.corner = center - half;
-    if (motion_ == Motion::Still && quad.isUpright()) {
+    if (isOnPixels(quad)) {
         quad.corner = snapped(quad.corner);
         const Vec2 size = snapped(rotated(snapped(center + half) - quad.corner, -quad.degrees));
         // A hairline stays visible.
@@ -200,11 +217,11 @@ void Painter::drawSliced(const SpriteInfo& sprite, const Quad& quad, Color tint)
     const Vec2 natural = sprite.size * pixelsPerUnit() * shrink;
     const Texture& texture = textures_.textureOf(sprite, natural, motion_);
 
-    const bool isSnapped = motion_ == Motion::Still && texture.size == snapped(natural);
     const Cuts columns(slice.left / sprite.size.x, slice.right / sprite.size.x, texture.size.x, natural.x,
-                       quad.size.x, isSnapped);
+                       quad.size.x, isOnPixels(quad));
     const Cuts rows(slice.top / sprite.size.y, slice.bottom / sprite.size.y, texture.size.y, natural.y,
-                    quad.size.y, isSnapped);
+                    quad.size.y, isOnPixels(quad));
+    ++sprites_;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect source{{columns.source[x], rows.source[y]},
@@ -217,11 +234,17 @@ void Painter::drawSliced(const SpriteInfo& sprite, const Quad& quad, Color tint)
 
 void Painter::copy(const Texture& texture, Rect source, const Quad& quad, Rect part, Color tint) {
     applyClip();
-    ++quads_;
     const Vec2 offset{quad.flipsX ? quad.size.x - part.max.x : part.min.x,
                       quad.flipsY ? quad.size.y - part.max.y : part.min.y};
     const SDL_Color color = toSdl(shaded(tint));
     SDL_Texture* handle = texture.handle.get();
+    // Blending and filtering are most of the work where there is no graphics card.
+    SDL_SetTextureBlendMode(handle, texture.isOpaque && color.a == 255 && quad.isUpright()
+                                        ? SDL_BLENDMODE_NONE
+                                        : SDL_BLENDMODE_BLEND);
+    const bool keepsPixels =
+        source.size().y == part.size().y && (source.size().x == part.size().x || texture.hasPlainRows);
+    if (!isOnPixels(quad) || !keepsPixels) filterFromNowOn(handle);
 
     // Without a graphics card, slanted copies would not meet their neighbours; triangles do.
     if (!quad.isUpright() && source.size() != texture.size) {
@@ -250,6 +273,7 @@ void Painter::copy(const Texture& texture, Rect source, const Quad& quad, Rect p
 }
 
 void Painter::copy(const Texture& texture, const Quad& quad, Color tint) {
+    ++sprites_;
     copy(texture, {{}, texture.size}, quad, {{}, quad.size}, tint);
 }
 
@@ -259,7 +283,6 @@ void Painter::fill(Rect pixels, Color color) {
                            toByte(color.a));
     const SDL_FRect rect{pixels.min.x, pixels.min.y, pixels.size().x, pixels.size().y};
     SDL_RenderFillRectF(target_.renderer, &rect);
-    ++quads_;
 }
 
 void Painter::applyClip() {

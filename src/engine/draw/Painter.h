@@ -15,7 +15,7 @@ public:
     void paintScene();
 
     const RenderTarget& target() const { return target_; }
-    int quads() const { return quads_; }
+    int sprites() const { return sprites_; }
     const TextureCache& textures() const { return textures_; }
 
 private:
@@ -54,6 +54,7 @@ private:
     Color shaded(Color color) const;
     /// None when nothing of it would show.
     std::optional<Quad> place(Rect box, Color tint, float degrees = 0) const;
+    bool isOnPixels(const Quad& quad) const;
     void drawSliced(const SpriteInfo& sprite, const Quad& quad, Color tint);
     /// Draws `source`, in the texture's pixels, on `part`, in the quad's.
     void copy(const Texture& texture, Rect source, const Quad& quad, Rect part, Color tint);
@@ -63,11 +64,12 @@ private:
 
     Engine& engine_;
     RenderTarget target_;
+    bool drawsBetweenPixels_;
     TextureCache textures_;
     const Picture white_{1, 1, {0xffffffff}};
     std::vector<PlacedWidget> widgets_;
     std::unordered_map<const Widget*, Trace> traces_;
-    int quads_ = 0;
+    int sprites_ = 0;
 
     Rect viewport_;
     float viewScale_ = 1;

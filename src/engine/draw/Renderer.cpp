@@ -49,7 +49,7 @@ Picture Renderer::shoot() {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-    return {painter_->quads(), painter_->textures().rasterised(), painter_->textures().bytes()};
+    return {painter_->sprites(), painter_->textures().rasterised(), painter_->textures().bytes()};
 }
 
 }  // namespace vantor

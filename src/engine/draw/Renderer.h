@@ -29,8 +29,8 @@ public:
     void setWindowSize(Vec2 pixels) { windowSize_ = pixels; }
 
     struct Statistics {
-        /// In the last frame.
-        int quads = 0;
+        /// Drawn in the last frame, with texts and pictures.
+        int sprites = 0;
         /// Since the start.
         int rasterised = 0;
         std::size_t textureBytes = 0;

@@ -33,6 +33,18 @@ std::size_t bytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Picture::Pixel);
 }
 
+std::span<const Picture::Pixel> rowOf(const Picture& picture, int y) {
+    return picture.pixels().subspan(static_cast<std::size_t>(y) * picture.width(), picture.width());
+}
+
+bool hasPlainRows(const Picture& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto row = rowOf(picture, y);
+        if (std::ranges::adjacent_find(row, std::not_equal_to()) != row.end()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(Engine& engine, SDL_Renderer* renderer) : engine_(engine), renderer_(renderer) {
@@ -127,15 +139,17 @@ const Texture& TextureCache::obtain(std::vector<Texture>& textures, Vec2 resolut
 }
 
 Texture TextureCache::upload(const Picture& picture) {
-    Texture texture{.size = picture.size()};
+    Texture texture{
+        .size = picture.size(),
+        .isOpaque = std::ranges::all_of(picture.pixels(), [](auto pixel) { return pixel >> 24 == 0xff; }),
+        .hasPlainRows = hasPlainRows(picture)};
     texture.handle.reset(
         required(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                    picture.width(), picture.height()),
                  "make a texture"));
     SDL_UpdateTexture(texture.handle.get(), nullptr, picture.pixels().data(),
                       picture.width() * static_cast<int>(sizeof(Picture::Pixel)));
-    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeNearest);
     ++rasterised_;
     bytes_ += bytesOf(texture);
     return texture;

@@ -22,6 +22,9 @@ struct Texture {
     Vec2 resolution;
     /// Of a text: pixels from the top left of its box.
     Vec2 offset;
+    bool isOpaque = false;
+    /// No pixel differs from the one beside it, as in a gradient from top to bottom.
+    bool hasPlainRows = false;
     std::int64_t lastUse = 0;
 };
 

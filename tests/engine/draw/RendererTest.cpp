@@ -55,6 +55,14 @@ TEST_F(RendererTest, NineSlicesKeepTheirBorderAndShowNoSeam) {
     EXPECT_EQ(count(upright, blue), 285 * 84);
     EXPECT_EQ(count(upright, red), 301 * 100 - 285 * 84);
 
+    for (const float scale : {1.03f, 1.07f, 1.1f, 1.f}) {
+        frame.setScale(scale);
+        engine.runFrame(16ms);
+        const Picture growing = renderer.shoot();
+        const Vec2 size = inkOf(growing).size();
+        EXPECT_EQ(std::ssize(growing.pixels()) - count(growing, black), size.x * size.y) << scale;
+    }
+
     frame.setRotation(10);
     const Picture slanted = renderer.shoot();
     for (int y = -46; y <= 46; ++y) {
