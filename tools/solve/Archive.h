@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "solve/Observer.h"
+#include "solve/RewindableHeap.h"
+#include "solve/Steering.h"
+
+namespace vantor {
+
+/// The distinct moments that a search has reached, and the choice of the one to go on from.
+class Archive {
+public:
+    struct Entry {
+        Situation situation;
+        std::vector<Steer> beats;
+        rewindable::Snapshot snapshot;
+        int picks = 0;
+    };
+
+    /// Keeps the present moment if it is new, or reached in a better way. Tells whether it was new.
+    bool offer(const Situation& situation, const std::vector<Steer>& beats);
+    /// One from the group that has had the least attention, so that the search leans toward what is rare.
+    const Entry& pick(Random& random);
+
+    const std::deque<Entry>& entries() const { return entries_; }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    /// One way to sort the entries into groups.
+    class Grouping {
+    public:
+        void add(std::uint64_t key, Entry& entry);
+        Entry& pick(Random& random);
+
+    private:
+        struct Turn {
+            double attention;
+            std::size_t group;
+            auto operator<=>(const Turn&) const = default;
+        };
+
+        std::unordered_map<std::uint64_t, std::size_t> groupOf_;
+        std::vector<std::vector<Entry*>> groups_;
+        std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns_;
+    };
+
+    void store(Entry& entry, const Situation& situation, const std::vector<Steer>& beats);
+
+    std::deque<Entry> entries_;
+    std::unordered_map<std::uint64_t, Entry*> byMoment_;
+    std::array<Grouping, 4> groupings_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace vantor

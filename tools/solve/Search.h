@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Clock.h"
+#include "solve/Archive.h"
+
+namespace vantor {
+
+class Driver;
+class MgrGamePlay;
+
+struct SearchDef {
+    std::uint64_t seed = 0;
+    /// Processor time, so that a busy machine gives the same result.
+    Seconds budget{};
+    /// A solution has to be shorter than this.
+    Seconds longestRun{};
+    /// Told every few seconds how far the search is.
+    std::function<void(const std::string&)> onProgress;
+};
+
+/// Looks for keys that take every star and reach the end flag, by playing on at random from the rarest of the
+/// moments reached so far.
+class Search {
+public:
+    /// The driver was made on the rewindable heap, and stands at the start of the attempt.
+    Search(Driver& driver, SearchDef def);
+
+    /// The driver's lines from here to the clear.
+    std::optional<std::string> run();
+
+    /// One line on how far the search has got.
+    std::string progress() const;
+    /// The stage, with the cells that the ball has reached marked by the most stars that it had there.
+    std::string reachedMap() const;
+
+private:
+    void explore(const Archive::Entry& from);
+    /// Plays one beat, and returns the frames that it took: fewer when the attempt ends.
+    int playBeat(Steer steer);
+
+    Driver& driver_;
+    MgrGamePlay& game_;
+    SearchDef def_;
+    Observer observer_;
+    Random random_;
+    Archive archive_;
+    std::vector<Steer> beats_;
+    std::optional<std::string> solution_;
+    /// What a solution has to beat.
+    int framesToBeat_;
+    std::int64_t framesPlayed_ = 0;
+    int mostStars_ = 0;
+    int mostStarsAtFlag_ = -1;
+};
+
+}  // namespace vantor

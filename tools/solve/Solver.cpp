@@ -1,0 +1,124 @@
+#include "solve/Solver.h"
+
+#include <fmt/core.h>
+
+#include "drive/Driver.h"
+#include "engine/Camera.h"
+#include "engine/Files.h"
+#include "engine/Templates.h"
+#include "gameplay/MgrGamePlay.h"
+#include "shell/StageTableData.h"
+#include "solve/Search.h"
+
+namespace vantor {
+namespace {
+
+constexpr Seconds longestStageRun = 150s;
+constexpr Seconds longestMatchRun = 30s;
+
+/// The tutorials that cannot be won without their free item.
+constexpr struct {
+    int stageNumber;
+    int item;
+    Cell cell;
+} itemLessons[] = {{6, 0, {11, 9}}, {7, 1, {12, 10}}};
+
+struct Task {
+    std::string name;
+    /// The driver's lines up to the start of the search.
+    std::string opening;
+    Seconds longestRun = longestStageRun;
+};
+
+DriverDef driverIn(const std::filesystem::path& folder) {
+    // A port on which nothing listens: a server inside the game would bring threads, which cannot be rewound.
+    return {.settings = {.folder = folder, .server = "http://127.0.0.1:1"}};
+}
+
+std::string placingOfItem(Driver& driver, int stageNumber) {
+    for (const auto& lesson : itemLessons) {
+        if (lesson.stageNumber != stageNumber) continue;
+        Engine& engine = driver.engine();
+        const auto [x, y] =
+            Camera::current(engine)->toPixels(MgrGamePlay::Instance(engine).getPosition(lesson.cell));
+        return fmt::format(
+            "frames 12\nclick RightAnchor/button_item_{0}\npointer down {1} {2}\nframes 6\n"
+            "pointer up {1} {2}\nframes 6\nclick button_selection_ok\n",
+            lesson.item, x, y);
+    }
+    return {};
+}
+
+Task findTask(Driver& driver, const std::filesystem::path& stage) {
+    driver.lobby();
+    auto& tables = rundelLib::MgrTable::Instance(driver.engine());
+    const std::string name = stage.stem();
+    for (const StageTableData& row : tables.GetList<StageTableData>()) {
+        const int number = row.uid + 1;
+        if (name != row.fileName && name != std::to_string(number)) continue;
+        return {row.fileName, fmt::format("play {}\n", number) + placingOfItem(driver, number)};
+    }
+    const std::string file =
+        stage.has_extension() ? stage.string() : "resources/Tables/stage/" + name + ".csv";
+    const bool isMatch = tables.GetValue<MultiStageTableData>("fileName", name);
+    return {name, "stage " + file + "\n", isMatch ? longestMatchRun : longestStageRun};
+}
+
+/// Reads now what play would otherwise read anew after every rewind.
+void readTemplates(Engine& engine) {
+    const std::filesystem::path resources = engine.resources().folder();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(resources / "Prefabs")) {
+        engine.templates().has(file.path().lexically_relative(resources).replace_extension().string());
+    }
+}
+
+bool wins(const std::filesystem::path& folder, const std::string& script, int starCount) try {
+    Driver driver(driverIn(folder));
+    driver.run(script);
+    const GameState state = driver.state();
+    return state.ballState == "Clear" && state.stars == starCount &&
+           std::ranges::count(state.sounds, "sn5") == 0;
+} catch (const DriveError&) {
+    return false;
+}
+
+}  // namespace
+
+bool solve(const SolverDef& def) {
+    std::optional<rewindable::Scope> scope(std::in_place);
+    // Never destroyed: the process ends with this call.
+    Driver& driver = *new Driver(driverIn(def.scratchFolder / "search"));
+    const Task task = findTask(driver, def.stage);
+    driver.run(task.opening);
+    readTemplates(driver.engine());
+    scope.reset();
+
+    const auto say = [&](const std::string& news) {
+        fmt::print("{}: {}\n", task.name, news);
+        std::fflush(stdout);
+    };
+    const std::filesystem::path file = def.solutionFolder / (task.name + ".txt");
+    const int starCount = Observer(MgrGamePlay::Instance(driver.engine())).starCount();
+    if (const auto old = readFile(file);
+        def.keepsSolution && old && wins(def.scratchFolder / "old", *old, starCount)) {
+        say("its solution still wins");
+        return true;
+    }
+
+    Search search(driver, {def.seed, def.budget, task.longestRun, say});
+    const std::optional<std::string> keys = search.run();
+    if (!keys) {
+        say("not solved: " + search.progress() +
+            "\nThe most stars held in each cell (? is an object never reached):\n" + search.reachedMap());
+        return false;
+    }
+    const std::string script = task.opening + *keys;
+    if (!wins(def.scratchFolder / "replay", script, starCount))
+        throw std::runtime_error("the solution does not replay");
+    if (const auto error = replaceFile(file, script))
+        throw std::runtime_error(file.string() + ": " + error.message());
+    say("solved: " + search.progress());
+    return true;
+}
+
+}  // namespace vantor
