@@ -55,7 +55,7 @@ struct Outline {
 };
 
 template <class Visit>
-void forEachFixtureNear(const b2World& world, Rect area, Visit visit) {
+void forEachFixtureNear(const b2World& world, const b2AABB& area, Visit visit) {
     struct Query : b2QueryCallback {
         explicit Query(Visit& visitor) : visit(visitor) {}
         bool ReportFixture(b2Fixture* fixture) override {
@@ -64,7 +64,7 @@ void forEachFixtureNear(const b2World& world, Rect area, Visit visit) {
         }
         Visit& visit;
     } query(visit);
-    world.QueryAABB(&query, {toMetres(area.min), toMetres(area.max)});
+    world.QueryAABB(&query, area);
 }
 
 template <class T>
@@ -190,8 +190,12 @@ void Physics::step() {
     }
 
     collisions_.clear();
-    movable_.forEach([this](Body& body) { beginMove(body); });
-    world_->Step(stepSeconds, velocityIterations, positionIterations);
+    if (Body* traveller = loneTravellerInTheOpen()) {
+        traveller->handle_->SetTransform(toMetres(*traveller->destination_), 0);
+    } else {
+        movable_.forEach([this](Body& body) { beginMove(body); });
+        world_->Step(stepSeconds, velocityIterations, positionIterations);
+    }
     movable_.forEach([this](Body& body) { endMove(body); });
 
     std::swap(overlaps_, earlierOverlaps_);
@@ -220,6 +224,7 @@ void Physics::sync(Body& body) {
     for (Collider* collider : body.colliders_) sync(*collider);
     // Also tells Box2D of the shapes that were changed in place.
     body.handle_->SetTransform(position, 0);
+    body.handle_->SetAwake(needsSolving(body));
 
     if (body.type_ == Body::Type::Dynamic) {
         // Box2D forgets the mass whenever a fixture goes.
@@ -263,6 +268,37 @@ void Physics::sync(Collider& collider) {
     collider.serial_ = ++colliderCount_;
 }
 
+Body* Physics::loneTravellerInTheOpen() {
+    for (const b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (contact->IsTouching()) return nullptr;
+    }
+    Body* active = nullptr;
+    int activeCount = 0;
+    movable_.forEach([&](Body& body) {
+        if (!needsSolving(body)) return;
+        active = &body;
+        ++activeCount;
+    });
+    if (activeCount != 1 || !active->destination_) return nullptr;
+
+    const b2Vec2 way = toMetres(*active->destination_) - active->handle_->GetPosition();
+    bool isOpen = true;
+    for (const b2Fixture* own = active->handle_->GetFixtureList(); own; own = own->GetNext()) {
+        b2AABB swept = own->GetAABB(0);
+        swept.Combine({swept.lowerBound + way, swept.upperBound + way});
+        forEachFixtureNear(*world_, swept, [&](b2Fixture& fixture) {
+            const Collider& other = colliderOf(fixture);
+            if (other.body_ != active && !other.isTrigger_ && b2TestOverlap(swept, fixture.GetAABB(0))) isOpen = false;
+        });
+    }
+    return isOpen ? active : nullptr;
+}
+
+bool Physics::needsSolving(const Body& body) {
+    const auto isSolid = [](const Collider* collider) { return collider->handle_ && !collider->isTrigger_; };
+    return body.destination_ || (body.type_ == Body::Type::Dynamic && std::ranges::any_of(body.colliders_, isSolid));
+}
+
 void Physics::beginMove(Body& body) {
     if (!body.destination_) return;
     body.handle_->SetLinearVelocity((1 / stepSeconds) *
@@ -290,7 +326,7 @@ void Physics::findOverlaps(Collider& seeker) {
                                                        : Outline{center, {}, collider.size_.x / 2};
     };
     const Outline outline = outlineOf(seeker);
-    forEachFixtureNear(*world_, Rect::around(outline.center, seeker.size_), [&](b2Fixture& fixture) {
+    forEachFixtureNear(*world_, seeker.handle_->GetAABB(0), [&](b2Fixture& fixture) {
         Collider& other = colliderOf(fixture);
         if (other.body_ != seeker.body_ && (seeker.isTrigger_ || other.isTrigger_) &&
             outline.overlaps(outlineOf(other))) {

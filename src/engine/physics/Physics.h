@@ -54,6 +54,10 @@ private:
     /// Brings Box2D in line with what code has changed since the last step.
     void sync(Body& body);
     void sync(Collider& collider);
+    /// The body that makes this step's only move, if nothing solid is near its way. Most steps are like that,
+    /// and need no solver.
+    Body* loneTravellerInTheOpen();
+    static bool needsSolving(const Body& body);
     void beginMove(Body& body);
     void endMove(Body& body);
     void findOverlaps(Collider& seeker);
