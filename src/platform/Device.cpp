@@ -74,6 +74,10 @@ bool Device::isNetworkReachable() const {
     return settings_.server.empty() || isLoopbackUrl(settings_.server) || isAnyNetworkUp();
 }
 
+std::string Device::storeLink(std::string_view appId) {
+    return "market://details?id=" + percentEncode(appId);
+}
+
 std::string Device::webPageOf(std::string_view link) const {
     constexpr std::string_view market = "market://";
     std::string page(link);

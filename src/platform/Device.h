@@ -38,6 +38,8 @@ public:
     /// The server runs on this machine, or some network is up.
     bool isNetworkReachable() const;
 
+    /// The "market://" link to an app's page in the store.
+    static std::string storeLink(std::string_view appId);
     /// The web page of a link: an http or https link itself, for a "market://" link its page in the
     /// configured store, and for anything else the empty text.
     std::string webPageOf(std::string_view link) const;

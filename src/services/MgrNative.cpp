@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "platform/Device.h"
 #include "platform/SecurePreferences.h"
-#include "platform/Url.h"
 #include "services/PlatformToolsManager.h"
 #include "services/QuarvelGameData.h"
 #include "shell/Prefs.h"
@@ -29,8 +28,7 @@ constexpr Language languages[] = {
 };
 
 std::string storePage(Engine& engine) {
-    return engine.get<Device>().webPageOf("market://details?id=" +
-                                          percentEncode(engine.get<Settings>().bundleId));
+    return engine.get<Device>().webPageOf(Device::storeLink(engine.get<Settings>().bundleId));
 }
 
 }  // namespace

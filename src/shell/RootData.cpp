@@ -8,7 +8,6 @@
 #include "engine/draw/Typesetter.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
-#include "platform/Url.h"
 #include "services/MgrNative.h"
 #include "services/PlatformToolsManager.h"
 #include "shell/MgrSound.h"
@@ -111,7 +110,7 @@ void RootData::setSoundState(bool flag) {
 }
 
 std::string RootData::marketLink() const {
-    return "market://details?id=" + percentEncode(engine().get<Settings>().bundleId);
+    return Device::storeLink(engine().get<Settings>().bundleId);
 }
 
 void RootData::goMarket() {

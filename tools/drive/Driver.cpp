@@ -9,6 +9,7 @@
 #include "engine/draw/Renderer.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
+#include "shell/FrameMainLobby.h"
 #include "shell/MgrSound.h"
 #include "shell/RootBase.h"
 #include "shell/StageTableData.h"
@@ -118,11 +119,6 @@ void Driver::settle() {
     }
 }
 
-bool Driver::showsLobbyPages() {
-    const FrameBase* lobby = root().GetFrame(FRAME_NAME::MainLobby);
-    return lobby && lobby->IsActive() && lobby->node().at("scrollView_stage/grid").childCount() > 0;
-}
-
 void Driver::lobby() {
     if (const FrameBase* screen = root().GetActiveMainFrame();
         screen && screen->GetFrameName() != FRAME_NAME::MainLobby) {
@@ -132,7 +128,11 @@ void Driver::lobby() {
         // The lobby refreshes its pages a moment after its entry.
         wait(0.2s);
     }
-    if (!runUntil([this] { return showsLobbyPages(); }, longestStartUp)) {
+    const auto showsPages = [this] {
+        const auto* lobby = root().frame<FrameMainLobby>();
+        return lobby && lobby->IsActive() && lobby->hasPages();
+    };
+    if (!runUntil(showsPages, longestStartUp)) {
         throw DriveError(engine().isQuitting() ? "the game has quit"
                          : engine().sceneName() == "Entry"
                              ? "the first scene does not end; it may be waiting for the terms or for consent"
@@ -148,26 +148,28 @@ void Driver::play(int stageNumber) {
     if (stageNumber < 1 || stageNumber > std::ssize(rows)) {
         throw DriveError(fmt::format("there is no stage {}, only 1 to {}", stageNumber, rows.size()));
     }
-    const StageTableData& row = rows[stageNumber - 1];
-    openStage(row.uid, MgrGamePlay::Instance(engine()).getGridMapData(row));
+    enterStage([&](FrameMainLobby& lobby) { lobby.openStage(rows[stageNumber - 1]); });
 }
 
 void Driver::playText(const std::string& stageText) {
     lobby();
-    openStage(textStageIndex, GridMapData(stageText));
+    enterStage([&](FrameMainLobby& lobby) {
+        UserData::instance(engine()).setCurrentStageIndex(textStageIndex);
+        MgrGamePlay::Instance(engine()).currentGridMapData = GridMapData(stageText);
+        lobby.onEnterGamePlay();
+    });
 }
 
-void Driver::openStage(int stageIndex, GridMapData stage) {
+void Driver::enterStage(const std::function<void(FrameMainLobby&)>& open) {
     settle();
+    // A request that failed meanwhile may have left an alert.
+    root().DetachAllModalFrame();
     engine().clock().skipToMultipleOf(stageRhythm);
     engine().clock().alignSteps();
     engine().random() = Random(seed);
 
-    UserData::instance(engine()).setCurrentStageIndex(stageIndex);
-    MgrGamePlay& game = MgrGamePlay::Instance(engine());
-    game.currentGridMapData = std::move(stage);
-    game.setGamePlayType(GAME_PLAY_TYPE::NORMAL_PLAY);
-    if (!root().AttachFrame(FRAME_NAME::MainGamePlay)) throw DriveError("the play screen does not open");
+    open(*root().frame<FrameMainLobby>());
+    if (!root().isShowing(FRAME_NAME::MainGamePlay)) throw DriveError("the play screen does not open");
     frames();
 }
 

@@ -15,9 +15,9 @@
 namespace vantor {
 
 class App;
+class FrameMainLobby;
 class Renderer;
 class RootBase;
-struct GridMapData;
 
 /// A command that cannot be carried out. The message is one line that says why.
 struct DriveError : std::runtime_error {
@@ -33,6 +33,9 @@ struct DriverDef {
 
 /// Runs the real game without a window, on a simulated clock. The game starts with the first call that needs
 /// it.
+///
+/// Frames need no other thread, so the process may fork in mid-stage. The child shares the data folder, has
+/// none of the embedded server's threads, and must end with `_exit`.
 class Driver {
 public:
     explicit Driver(DriverDef def);
@@ -113,8 +116,7 @@ private:
     void start();
     void keepToRealTime();
     void noteSound(std::string_view name);
-    bool showsLobbyPages();
-    void openStage(int stageIndex, GridMapData stage);
+    void enterStage(const std::function<void(FrameMainLobby&)>& open);
     std::vector<Node*> nodesNamed(std::string_view name);
     void clickOneOf(const std::function<std::vector<Node*>()>& candidates, std::string_view name);
 
