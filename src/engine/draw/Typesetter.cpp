@@ -32,14 +32,16 @@ Rect fromPango(PangoRectangle rect) {
             {fromPango(rect.x + rect.width), fromPango(rect.y + rect.height)}};
 }
 
-std::string familiesFor(std::string language) {
+std::string familiesFor(std::string language, bool isBold) {
     std::ranges::transform(language, language.begin(),
                            [](char c) { return c == '_' ? '-' : g_ascii_tolower(c); });
     const char* region = language.starts_with("ja")   ? "JP"
                          : language == "zh-tw"        ? "TC"
                          : language.starts_with("zh") ? "SC"
                                                       : "KR";
-    return std::string("Quicksand,Noto Sans,Noto Sans Thai,Noto Sans Devanagari,Noto Sans CJK ") + region;
+    // The regular weight is too thin beside the others, and the medium one counts as a family of its own.
+    return std::string(isBold ? "" : "Quicksand Medium,") +
+           "Quicksand,Noto Sans,Noto Sans Thai,Noto Sans Devanagari,Noto Sans CJK " + region;
 }
 
 /// Valid UTF-8 in which "\n\r" is one line break, as "\r\n" is.
@@ -183,7 +185,7 @@ struct Typesetter::Fonts {
     Layout layOut(std::string_view text, const std::string& language, bool isBold) {
         pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
         const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-        pango_font_description_set_family(font.get(), familiesFor(language).c_str());
+        pango_font_description_set_family(font.get(), familiesFor(language, isBold).c_str());
         pango_font_description_set_weight(font.get(), isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
         pango_font_description_set_absolute_size(font.get(), em * PANGO_SCALE);
         Layout layout(pango_layout_new(context.get()));
