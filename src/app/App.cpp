@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "editor/EditorComponents.h"
 #include "engine/Log.h"
 #include "gameplay/GameplayComponents.h"
 #include "platform/Hosts.h"
@@ -20,6 +21,7 @@ App::App(const Settings& settings, EngineDef def) : engine_(std::move(def)) {
     addShellComponents(engine_.templates());
     addGameplayComponents(engine_.templates());
     addPlayComponents(engine_.templates());
+    addEditorComponents(engine_.templates());
     engine_.loadScene("Entry");
 }
 

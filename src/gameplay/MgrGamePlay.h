@@ -21,6 +21,7 @@ namespace vantor {
 
 class GamePlayObject;
 class VantorNew;
+struct GameToolObject;
 struct StageTableData;
 
 /// The side of a block that the ball struck.
@@ -149,6 +150,8 @@ public:
     // Stages and progress
 
     GridMapData getGridMapData(const StageTableData& row) const;
+    /// The stage text of the editor's objects, by column and row; never smaller than the screen's grid.
+    std::string convertGridTextData(const std::map<int, std::map<int, GameToolObject*>>& grid) const;
     /// Null after the last stage.
     const StageTableData* getNextStageData() const;
     /// Records a clear of the current numbered stage. Nothing in the record is ever lowered.

@@ -1,3 +1,4 @@
+#include "editor/GameToolObject.h"
 #include "engine/Engine.h"
 #include "engine/ui/WidgetEvents.h"
 #include "gameplay/MgrGamePlay.h"
@@ -44,6 +45,15 @@ Vec2 MgrGamePlay::getMousePosition() const {
     const Vec2 pixels = input().pointer();
     const Vec2 screen = engine().screen().size();
     return Vec2{pixels.x / screen.x - 0.5f, 0.5f - pixels.y / screen.y} * rootData().m_realScreenSize;
+}
+
+std::string MgrGamePlay::convertGridTextData(
+    const std::map<int, std::map<int, GameToolObject*>>& grid) const {
+    std::vector<StageCell> cells;
+    for (const auto& [x, column] : grid) {
+        for (const auto& [y, object] : column) cells.push_back({object->type, object->subType, x, y});
+    }
+    return writeStageText(cells, screenCellCountX, screenCellCountY);
 }
 
 bool MgrGamePlay::canTouchArea() const {

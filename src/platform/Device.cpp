@@ -3,38 +3,24 @@
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <thread>
 
 #include "common/Text.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "platform/Environment.h"
+#include "platform/Subprocess.h"
 #include "platform/Url.h"
 
 namespace vantor {
 namespace {
 
-void openInSystemBrowser(std::string url) {
-    std::string program = "xdg-open";
-    char* const arguments[] = {program.data(), url.data(), nullptr};
-    // A browser may outlive the game, and must not keep the embedded server's sockets open.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-
-    if (error) {
-        logError(fmt::format("Cannot open {}: {}: {}", url, program, std::strerror(error)));
-    } else {
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+void openInSystemBrowser(const std::string& url) {
+    if (const auto child = startProgram({"xdg-open", url})) {
+        std::thread([child] { waitpid(*child, nullptr, 0); }).detach();
     }
 }
 

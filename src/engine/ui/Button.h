@@ -17,6 +17,9 @@ public:
     bool isUsable() const { return isUsable_; }
     void setUsable(bool usable) { isUsable_ = usable; }
 
+    /// Whether it reacts to hover and press.
+    void setFeedback(bool on) { hasFeedback_ = on; }
+
     void decorate(PlacedWidget& subtree) const override;
 
 protected:

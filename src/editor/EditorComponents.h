@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantor {
+
+class Templates;
+
+void addEditorComponents(Templates& templates);
+
+}  // namespace vantor
