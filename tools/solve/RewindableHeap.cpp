@@ -161,6 +161,13 @@ Snapshot snapshot() {
     return gathered;
 }
 
+Snapshot moveOrigin() {
+    Snapshot back = snapshot();
+    Word* words = reinterpret_cast<Word*>(origin);
+    for (std::size_t i = 0; i < back.places.size(); ++i) std::swap(words[back.places[i]], back.words[i]);
+    return back;
+}
+
 void rewind(const Snapshot& snapshot) {
     forEachChangedLine(
         [](Word* now, const Word* then) { std::memcpy(now, then, wordsPerLine * sizeof(Word)); });

@@ -25,6 +25,9 @@ struct Snapshot {
 
 /// Makes this moment the origin, which an empty snapshot stands for. Only once.
 void markOrigin();
+/// Makes this moment the origin in place of the last, and returns the snapshot of that one. Earlier snapshots
+/// are void. The nearer the origin is to the moments to come, the smaller their snapshots are.
+Snapshot moveOrigin();
 Snapshot snapshot();
 void rewind(const Snapshot& snapshot);
 

@@ -32,6 +32,9 @@ Search::Search(Driver& driver, SearchDef def)
       random_(def_.seed),
       framesToBeat_(toInt(def_.longestRun.count() * framesPerSecond)) {
     rewindable::markOrigin();
+    // The first steps build the physics' tables, which every later snapshot would carry.
+    playBeat(Steer::None);
+    rewindable::rewind(rewindable::moveOrigin());
     archive_.offer(observer_.observe(), {});
 }
 
@@ -45,7 +48,7 @@ std::optional<std::string> Search::run() {
         nextReport += progressInterval;
         def_.onProgress(progress());
     }
-    rewindable::rewind({});
+    rewindable::rewind(archive_.entries().front().snapshot);
     return solution_;
 }
 
@@ -77,7 +80,11 @@ int Search::playBeat(Steer steer) {
     driver_.engine().input().reportKey(Key::Left, steer == Steer::Left);
     driver_.engine().input().reportKey(Key::Right, steer == Steer::Right);
     int frames = 0;
-    for (; frames < framesPerBeat && game_.isPlaying(); ++frames) driver_.frames();
+    for (; frames < framesPerBeat && game_.isPlaying(); ++frames) {
+        // Effects change nothing in the game, and would be most of a snapshot.
+        game_.destroyAllPlayEffect();
+        driver_.frames();
+    }
     framesPlayed_ += frames;
     return frames;
 }
