@@ -1,0 +1,118 @@
+#include "Player.h"
+#include "play/PlayItem.h"
+
+namespace vantor::test {
+namespace {
+
+/// Presses wherever the marker points, as a new player would.
+void followMarker(Player& game) {
+    game.wait(0.3s);
+    ASSERT_TRUE(game.shows("focus/hand"));
+    game.tap(game.pixelsOf("focus"));
+}
+
+TEST(Tutorials, SteeringByKeysAndTheFlagWaitsForTheLastStar) {
+    Player game;
+    game.play(1);
+    EXPECT_TRUE(game.shows("focus/key_left"));
+    game.tap(game.pixelsOf("RightAnchor/button_item_0"));
+    game.run("key down right\nwait 8\nkey up right");
+    EXPECT_EQ(game.state().playState, "PLAY");
+
+    ASSERT_TRUE(game.holdUntil(Key::Left, [&] { return game.shows("focus/key_right"); }));
+    ASSERT_TRUE(game.runToTheClear());
+    EXPECT_EQ(game.record().getStageState(0), 3);
+    game.leaveClearDialog("button_next");
+    EXPECT_EQ(game.state().playType, "NORMAL_PLAY");
+    EXPECT_FALSE(game.shows("panel_tutorial"));
+}
+
+TEST(Tutorials, SteeringByTouchWhereTheHandPoints) {
+    Player game({.device = DeviceKind::Phone});
+    game.play(1);
+    EXPECT_TRUE(game.shows("focus/hand"));
+    game.keyDown(Key::PrimaryButton);
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            game.movePointer(game.pixelsOf("focus"));
+            return game.root().isShowing(FRAME_NAME::ModalGameClear);
+        },
+        20s));
+}
+
+TEST(Tutorials, TheBlockIsNeededFreeAndTaughtAgainAfterACancel) {
+    Player game;
+    game.play(6);
+    game.record().setItemCount(0, 0);
+    game.run("key down right\nwait 6\nkey up right");
+    EXPECT_LT(game.ball().x, -55) << "the cliff is too high";
+
+    for (const int stepsBeforeCancel : {1, 2}) {
+        for (int step = 0; step < stepsBeforeCancel; ++step) followMarker(game);
+        game.click("button_selection_cancel");
+        game.wait(1s);
+    }
+    followMarker(game);
+    game.tap(game.pixelsOf(Cell{8, 6}));
+    EXPECT_EQ(game.state().playState, "SELECTED_ITEM") << "only the marked cell counts";
+    followMarker(game);
+    game.run("key press escape\nwait 0.5\nclick button_continue");
+    followMarker(game);
+    EXPECT_THAT(game.cellsOf(GAME_PLAY_OBJECT_TYPE::Item0), ElementsAre(tutorialCellOf(blockItem)));
+    EXPECT_FALSE(game.shows("focus"));
+    ASSERT_TRUE(game.runToTheClear());
+    EXPECT_THAT(game.state().items, ElementsAre(0, 2, 0));
+}
+
+TEST(Tutorials, TheShieldIsNeededAndFree) {
+    Player game;
+    game.play(7);
+    ASSERT_TRUE(game.runToDeath(Key::Right));
+    ASSERT_TRUE(game.reaches("PLAY"));
+    game.tap(game.pixelsOf("RightAnchor/button_item_0"));
+    EXPECT_EQ(game.state().playState, "PLAY") << "the other item is covered";
+
+    for (int step = 0; step < 3; ++step) followMarker(game);
+    ASSERT_TRUE(game.runToTheClear());
+    EXPECT_THAT(game.state().items, ElementsAre(2, 2, 0));
+}
+
+TEST(Tutorials, TheMarkersFollowTheirCellWhenTheScreenUnfolds) {
+    Player game({.device = DeviceKind::Foldable});
+    game.play(6);
+    followMarker(game);
+    followMarker(game);
+    game.run("resize 900 720\nwait 0.5");
+    EXPECT_LT(distance(game.pixelsOf("items/GamePlaySelectionItem"), game.pixelsOf(tutorialCellOf(blockItem))), 0.1f);
+    followMarker(game);
+    EXPECT_TRUE(game.runToTheClear());
+}
+
+TEST(Tutorials, TheDashItemHoldsTheBallUntilTheDoubleTap) {
+    Player game;
+    game.play(41);
+    ASSERT_TRUE(game.holdUntil(Key::Right, [&] { return game.shows("ItemUsefocus"); }));
+    EXPECT_TRUE(game.shows("label_descript"));
+    EXPECT_TRUE(game.shows("sprite_hand/key"));
+    EXPECT_FALSE(game.shows("sprite_hand/hand"));
+    game.frames(2);
+    const BallState held = game.ball();
+    game.run("wait 1\nkey press right\nwait 1");
+    EXPECT_EQ(game.ball(), held);
+
+    game.run("key press right\nkey press right");
+    EXPECT_FALSE(game.shows("ItemUsefocus"));
+    EXPECT_TRUE(game.runToTheClear());
+}
+
+TEST(Tutorials, ASkipLeadsBackToNormalPlay) {
+    Player game;
+    game.play(1);
+    game.record().setCoin(1000);
+    game.run("click button_skip\nclick button_o");
+    EXPECT_EQ(game.record().getCurrentStageIndex(), 1);
+    EXPECT_EQ(game.state().playType, "NORMAL_PLAY");
+}
+
+}  // namespace
+}  // namespace vantor::test
