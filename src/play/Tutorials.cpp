@@ -89,10 +89,11 @@ class TutorialStage1 : public TutorialBase {
 
     void onUpdate() override {
         TutorialBase::onUpdate();
-        if (step == 0 && !hasStarLeftOf(0)) {
+        const int columns = gamePlay().currentGridMapData.cellCountX;
+        if (step == 0 && !hasStarLeftOf(columns / 2)) {
             step = 1;
             pointAt("key_right", "TUTORIAL_RIGHT", rightSide);
-        } else if (step == 1 && !hasStarLeftOf(std::numeric_limits<float>::infinity())) {
+        } else if (step == 1 && !hasStarLeftOf(columns)) {
             endTutorial();
         }
     }
@@ -104,10 +105,10 @@ class TutorialStage1 : public TutorialBase {
         say(fmt::format("{}_{}", word, hasKeys ? "KEY" : "TOUCH"));
     }
 
-    bool hasStarLeftOf(float x) const {
+    bool hasStarLeftOf(int column) const {
         auto objects = gamePlay().objectActivities.objects();
-        return std::ranges::any_of(objects, [x](const GamePlayObject* object) {
-            return object->is(GAME_PLAY_OBJECT_TYPE::StarItem) && object->position().x < x;
+        return std::ranges::any_of(objects, [column](const GamePlayObject* object) {
+            return object->is(GAME_PLAY_OBJECT_TYPE::StarItem) && object->x() < column;
         });
     }
 
@@ -127,7 +128,8 @@ protected:
         /// What the first two steps say.
         std::string_view buttonWord;
         std::string_view cellWord;
-        /// A ball to the right of this needs no more help.
+        /// A ball to the right of this needs no more help. Like the next, it is measured from the taught
+        /// cell, which lies elsewhere on a screen of another width.
         float passedX;
         /// After a cancelled placement the guidance starts over once the ball is left of and below this.
         Vec2 restartCorner;
@@ -147,7 +149,7 @@ private:
 
     void onUpdate() override {
         TutorialBase::onUpdate();
-        const Vec2 ball = gamePlay().ballObject->position();
+        const Vec2 ball = gamePlay().ballObject->position() - taughtPosition();
         if (ball.x > lesson_.passedX || hasTutorialBlock()) return endTutorial();
 
         const GAME_PLAY_STATE state = gamePlay().getGamePlayState();
@@ -177,11 +179,11 @@ private:
         say(words[step]);
     }
 
+    Vec2 taughtPosition() const { return gamePlay().getPosition(tutorialCellOf(lesson_.item)); }
+
     Vec2 focusPosition() const {
-        const MgrGamePlay& game = gamePlay();
         if (step == 0) return panel().fromUnitsOf(itemCover().node());
-        if (step == 1)
-            return panel().fromUnitsOf(*game.gridMapView, game.getPosition(tutorialCellOf(lesson_.item)));
+        if (step == 1) return panel().fromUnitsOf(*gamePlay().gridMapView, taughtPosition());
         return panel().fromUnitsOf(panel().at("../panel_selection/RightAnchor/button_selection_ok"));
     }
 
@@ -202,14 +204,14 @@ private:
 };
 
 struct TutorialStage6 : ItemTutorial {
-    TutorialStage6() : ItemTutorial({blockItem, "TUTORIAL_BLOCK", "TUTORIAL_BLOCK_CELL", -55, {-55, -95}}) {}
+    TutorialStage6() : ItemTutorial({blockItem, "TUTORIAL_BLOCK", "TUTORIAL_BLOCK_CELL", 17, {17, 1}}) {}
 };
 
 struct TutorialStage7 : ItemTutorial {
     static constexpr float anyHeight = std::numeric_limits<float>::infinity();
 
     TutorialStage7()
-        : ItemTutorial({shieldItem, "TUTORIAL_SHIELD", "TUTORIAL_SHIELD_CELL", 40, {-89, anyHeight}}) {}
+        : ItemTutorial({shieldItem, "TUTORIAL_SHIELD", "TUTORIAL_SHIELD_CELL", 64, {-65, anyHeight}}) {}
 };
 
 /// The double tap: only a tip, since the ball itself shows the gesture when it takes the item.

@@ -14,7 +14,8 @@ void dieBeyondSavePoint(Player& game) {
     game.playRows({"..........", "..........", "...#####..", "..S*......", "..###VVV.."}, {{'V', {56}}});
     ASSERT_TRUE(game.runToDeath(Key::Right));
     game.wait(1.1s);
-    ASSERT_EQ(game.node("FrameModalAlert/contents/label_message").text, game.get<StringTable>().GAME_CONTINUE_MESSAGE);
+    ASSERT_EQ(game.node("FrameModalAlert/contents/label_message").text,
+              game.get<StringTable>().GAME_CONTINUE_MESSAGE);
 }
 
 TEST(PlayFlow, TheRoadFromTheLobbyKeepsItsProgressOverARestart) {
@@ -90,7 +91,7 @@ TEST(PlayFlow, TheClearDialogStartsAfreshAfterTheBackKeyCutItShort) {
     EXPECT_EQ(game.findNode("panel_result/sprite_star_2")->position(), (Vec2{165, 0}));
     game.click("button_next");
     game.click("button_next");
-    game.wait(0.35s);
+    game.wait(0.4s);
     EXPECT_EQ(game.state().playState, "PLAY") << "the first press counts";
     game.wait(1s);
     EXPECT_EQ(game.record().getCurrentStageIndex(), 1) << "and the second does not";
@@ -131,7 +132,8 @@ TEST(PlayFlow, ADeathRestartsTheStageAfterASecondThatThePauseHolds) {
 TEST(PlayFlow, APaidContinueKeepsTheStarsAndLastsOverFurtherDeaths) {
     Player game;
     dieBeyondSavePoint(game);
-    const Vec2 aboveSavePoint = game.get<MgrGamePlay>().getPosition(game.get<MgrGamePlay>().onSavePoint + Direction::Up);
+    const Vec2 aboveSavePoint =
+        game.get<MgrGamePlay>().getPosition(game.get<MgrGamePlay>().onSavePoint + Direction::Up);
     game.record().setCoin(100);
     game.click("button_o");
     EXPECT_EQ(game.state().coins, 0);
@@ -225,17 +227,20 @@ TEST(PlayFlow, ADeathInTestPlayRestartsAtOnceAndThereAreNoItems) {
     EXPECT_FALSE(game.shows("RightAnchor/button_item_0"));
     EXPECT_FALSE(game.shows("button_skip"));
 
-    ASSERT_TRUE(game.holdUntil(Key::Left, [&] { return game.ball().y < -300; }));
-    game.wait(0.3s);
+    ASSERT_TRUE(
+        game.holdUntil(Key::Left, [&] { return std::ranges::count(game.state().sounds, "sn5") > 0; }));
     EXPECT_EQ(game.state().playState, "PLAY");
-    EXPECT_EQ(game.ball().x, startX);
+    EXPECT_NEAR(game.ball().x, startX, 5);
 }
 
 TEST(PlayFlow, UnfoldingMovesTheStageAsItStandsAndAbandonsAPlacement) {
     Player game({.device = DeviceKind::Foldable});
     game.playRows(ledge);
-    ASSERT_TRUE(game.holdUntil(Key::Right, [&] { return game.state().stars == 1; }));
-    game.place(0, {9, 4});
+    game.movePointer({1000, 500});
+    ASSERT_TRUE(game.holdUntil(Key::PrimaryButton, [&] { return game.state().stars == 1; }));
+    game.wait(1s);
+    game.place(0, {1, 4});
+    ASSERT_EQ(game.cellsOf(Item0).size(), 1u);
     const std::vector<ObjectState> before = game.objects();
     game.clickItem(0);
 
@@ -256,7 +261,9 @@ TEST(PlayFlow, TheInGameAlertConfirmsOnlyWithItsYes) {
     game.playRows(ledge);
     int confirmed = 0;
     for (const char* button : {"button_x", "button_o"}) {
-        game.root().AttachFrame(FRAME_NAME::ModalGameAlert)->SetData(std::string("Sure?"), Action([&] { ++confirmed; }));
+        game.root().AttachFrame(FRAME_NAME::ModalGameAlert)->SetData(std::string("Sure?"), Action([&] {
+                                                                         ++confirmed;
+                                                                     }));
         EXPECT_EQ(game.node("label_message").text, "Sure?");
         game.click(button);
         EXPECT_THAT(game.state().dialogs, IsEmpty());

@@ -10,7 +10,8 @@ constexpr Cell freeCell{5, 3};
 
 /// The ball dies by falling off to the left.
 void playYard(Player& game) {
-    game.playRows({"..........", "..........", "..........", "..........", "..S.......", "..###..M.#"}, {{'M', {10}}});
+    game.playRows({"..........", "..........", "..........", "..........", "..S.......", "..###..M.#"},
+                  {{'M', {10}}});
 }
 
 TEST(PlayItems, AnItemIsSpentOnlyByOkAndOnTheLastValidCell) {

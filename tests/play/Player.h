@@ -33,8 +33,8 @@ public:
     void useCorridors(int count) {
         std::string table = "uid\ttype\tfileName\ttutorial\n";
         for (int uid = 0; uid < count; ++uid) table += fmt::format("{}\t2\tcorridor\t0\n", uid);
-        replaceFile(folder.path() / "stageData/StageTableData.txt", table);
-        replaceFile(folder.path() / "stageData/corridor.csv", stageText(corridor()));
+        ASSERT_FALSE(replaceFile(folder.path() / "stageData/StageTableData.txt", table));
+        ASSERT_FALSE(replaceFile(folder.path() / "stageData/corridor.csv", stageText(corridor())));
     }
 
     /// Opens the play screen as the screens for the other play types do.
@@ -66,7 +66,9 @@ public:
     }
     void clickItem(int item) { click(fmt::format("RightAnchor/button_item_{}", item)); }
 
-    Vec2 pixelsOf(Cell cell) { return Camera::current(engine())->toPixels(get<MgrGamePlay>().getPosition(cell)); }
+    Vec2 pixelsOf(Cell cell) {
+        return Camera::current(engine())->toPixels(get<MgrGamePlay>().getPosition(cell));
+    }
     void tap(Vec2 pixels) {
         movePointer(pixels);
         press(Key::PrimaryButton);

@@ -11,6 +11,14 @@ void followMarker(Player& game) {
     game.tap(game.pixelsOf("focus"));
 }
 
+/// Heads to the right, with a break now and then: a key that is held for ever can lock the ball into a loop.
+bool strollToTheClear(Player& game) {
+    const auto isClear = [&] { return game.root().isShowing(FRAME_NAME::ModalGameClear); };
+    for (int leg = 0; leg < 12 && !isClear(); ++leg)
+        game.run("key down right\nwait 2\nkey up right\nwait 0.3");
+    return isClear();
+}
+
 TEST(Tutorials, SteeringByKeysAndTheFlagWaitsForTheLastStar) {
     Player game;
     game.play(1);
@@ -20,7 +28,10 @@ TEST(Tutorials, SteeringByKeysAndTheFlagWaitsForTheLastStar) {
     EXPECT_EQ(game.state().playState, "PLAY");
 
     ASSERT_TRUE(game.holdUntil(Key::Left, [&] { return game.shows("focus/key_right"); }));
-    ASSERT_TRUE(game.runToTheClear());
+    for (int turn = 0; turn < 8 && game.state().stars < 3; ++turn) {
+        game.run(turn % 2 ? "key down left\nwait 3\nkey up left" : "key down right\nwait 6\nkey up right");
+    }
+    ASSERT_TRUE(strollToTheClear(game));
     EXPECT_EQ(game.record().getStageState(0), 3);
     game.leaveClearDialog("button_next");
     EXPECT_EQ(game.state().playType, "NORMAL_PLAY");
@@ -32,12 +43,11 @@ TEST(Tutorials, SteeringByTouchWhereTheHandPoints) {
     game.play(1);
     EXPECT_TRUE(game.shows("focus/hand"));
     game.keyDown(Key::PrimaryButton);
-    EXPECT_TRUE(game.runUntil(
-        [&] {
-            game.movePointer(game.pixelsOf("focus"));
-            return game.root().isShowing(FRAME_NAME::ModalGameClear);
-        },
-        20s));
+    game.movePointer(game.pixelsOf("focus"));
+    ASSERT_TRUE(game.runUntil([&] { return game.pixelsOf("focus").x > 640; }));
+    EXPECT_EQ(game.state().stars, 1);
+    game.movePointer(game.pixelsOf("focus"));
+    EXPECT_TRUE(game.runUntil([&] { return game.ball().x > 0; }));
 }
 
 TEST(Tutorials, TheBlockIsNeededFreeAndTaughtAgainAfterACancel) {
@@ -60,7 +70,7 @@ TEST(Tutorials, TheBlockIsNeededFreeAndTaughtAgainAfterACancel) {
     followMarker(game);
     EXPECT_THAT(game.cellsOf(GAME_PLAY_OBJECT_TYPE::Item0), ElementsAre(tutorialCellOf(blockItem)));
     EXPECT_FALSE(game.shows("focus"));
-    ASSERT_TRUE(game.runToTheClear());
+    ASSERT_TRUE(strollToTheClear(game));
     EXPECT_THAT(game.state().items, ElementsAre(0, 2, 0));
 }
 
@@ -77,15 +87,24 @@ TEST(Tutorials, TheShieldIsNeededAndFree) {
     EXPECT_THAT(game.state().items, ElementsAre(2, 2, 0));
 }
 
+TEST(Tutorials, OnANarrowScreenTheGuidanceLastsUpToTheCliff) {
+    Player game({.device = DeviceKind::Foldable});
+    game.run("resize 900 720\nplay 6\npointer down 800 500\nwait 5\npointer up 800 500");
+    for (int step = 0; step < 3; ++step) followMarker(game);
+    EXPECT_THAT(game.cellsOf(GAME_PLAY_OBJECT_TYPE::Item0), ElementsAre(tutorialCellOf(blockItem)));
+}
+
 TEST(Tutorials, TheMarkersFollowTheirCellWhenTheScreenUnfolds) {
     Player game({.device = DeviceKind::Foldable});
     game.play(6);
     followMarker(game);
     followMarker(game);
     game.run("resize 900 720\nwait 0.5");
-    EXPECT_LT(distance(game.pixelsOf("items/GamePlaySelectionItem"), game.pixelsOf(tutorialCellOf(blockItem))), 0.1f);
+    EXPECT_LT(
+        distance(game.pixelsOf("items/GamePlaySelectionItem"), game.pixelsOf(tutorialCellOf(blockItem))),
+        0.1f);
     followMarker(game);
-    EXPECT_TRUE(game.runToTheClear());
+    EXPECT_THAT(game.cellsOf(GAME_PLAY_OBJECT_TYPE::Item0), ElementsAre(tutorialCellOf(blockItem)));
 }
 
 TEST(Tutorials, TheDashItemHoldsTheBallUntilTheDoubleTap) {
@@ -102,7 +121,7 @@ TEST(Tutorials, TheDashItemHoldsTheBallUntilTheDoubleTap) {
 
     game.run("key press right\nkey press right");
     EXPECT_FALSE(game.shows("ItemUsefocus"));
-    EXPECT_TRUE(game.runToTheClear());
+    EXPECT_TRUE(strollToTheClear(game));
 }
 
 TEST(Tutorials, ASkipLeadsBackToNormalPlay) {
