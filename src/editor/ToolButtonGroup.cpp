@@ -16,7 +16,7 @@ namespace {
 constexpr int rows = 6;
 /// The size of a button, in cells.
 constexpr Vec2 SCALE{1.6f, 1.6f};
-constexpr float backingMargin = 6;
+constexpr float backingMargin = 1;
 
 std::vector<std::string_view> numbersOf(const Node& item) {
     return split(split(item.name(), '_').back(), ':');
