@@ -233,6 +233,18 @@ TEST(PlayFlow, ADeathInTestPlayRestartsAtOnceAndThereAreNoItems) {
     EXPECT_NEAR(game.ball().x, startX, 5);
 }
 
+TEST(PlayFlow, TheBackKeyLeavesAClearedUserMapWhoseQuestionAnErrorReplaced) {
+    Player game;
+    game.playAs(GAME_PLAY_TYPE::PLAYER_MAP_PLAY, corridor());
+    ASSERT_TRUE(game.holdUntil(Key::Right, [&] { return game.root().isShowing(FRAME_NAME::ModalAlert); }));
+    EXPECT_EQ(game.record().getPlayUsermapCount(), 1);
+    EXPECT_EQ(game.record().getTotalStarCount(), 0);
+    game.settle();
+    game.root().ShowAlert(game.get<StringTable>().ERROR_MESSAGE);
+    game.run("click button_ok\nkey press escape");
+    EXPECT_EQ(game.state().screen, "MainPlayerMaps");
+}
+
 TEST(PlayFlow, UnfoldingMovesTheStageAsItStandsAndAbandonsAPlacement) {
     Player game({.device = DeviceKind::Foldable});
     game.playRows(ledge);
