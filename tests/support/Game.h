@@ -61,9 +61,15 @@ public:
         playText(stageText(rows, legend));
     }
 
-    /// Runs until the play state has that name. It takes the sounds, as `state` does.
+    /// The play state's name, but "CLEAR" after a clear: the flow leaves that state at once.
+    std::string outcome() {
+        const GameState now = state();
+        return now.ballState == "Clear" ? "CLEAR" : now.playState;
+    }
+
+    /// Runs until `outcome` has that name. It takes the sounds, as `state` does.
     [[nodiscard]] bool reaches(std::string_view playState, Seconds limit = 10s) {
-        return runUntil([&] { return state().playState == playState; }, limit);
+        return runUntil([&] { return outcome() == playState; }, limit);
     }
 
     /// A manager or a service: `game.get<UserData>()`.

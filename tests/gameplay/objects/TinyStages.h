@@ -43,14 +43,22 @@ inline void expectOutcomes(const Legend& legend, const std::vector<TinyStage>& s
         game.playRows(stage.rows, legend);
         if (stage.held) game.keyDown(*stage.held);
         std::ignore = game.runUntil([&] { return game.state().playState != "PLAY"; }, stage.time);
-        // After a clear the flow leaves that state at once.
-        const GameState end = game.state();
-        EXPECT_EQ(end.ballState == "Clear" ? "CLEAR" : end.playState, stage.outcome);
+        EXPECT_EQ(game.outcome(), stage.outcome);
         if (!stage.after.empty()) {
             EXPECT_EQ(drawnStage(game, stage.after, legend), stage.after);
         }
         if (stage.held) game.keyUp(*stage.held);
     }
+}
+
+/// As `expectOutcomes`, with an empty row over each stage: a bounce off the second row would leave the map.
+inline void expectOutcomesUnderSky(const Legend& legend, std::vector<TinyStage> stages) {
+    for (TinyStage& stage : stages) {
+        for (Rows* rows : {&stage.rows, &stage.after}) {
+            if (!rows->empty()) rows->insert(rows->begin(), std::string(rows->front().size(), '.'));
+        }
+    }
+    expectOutcomes(legend, stages);
 }
 
 }  // namespace vantor::test
