@@ -53,6 +53,7 @@ void RecycleScrollView::Init(DataList dataList, int startIndex) {
     m_dataList = std::move(dataList);
     fillFromPool();
     m_scrollView->resetPosition();
+    for (RecycleListItem* row : m_inActiveList) row->m_visible = row->VerifyVisibility();
 }
 
 void RecycleScrollView::setDataList(DataList dataList) {
@@ -128,6 +129,8 @@ void RecycleScrollView::PopulateItemWidthIndex(RecycleListItem& item, int dataIn
     const float offset = m_cellHeight * static_cast<float>(dataIndex - m_startIndex);
     item.node().setPosition(m_scrollView->isHorizontal() ? Vec2{offset, 0} : Vec2{0, -offset});
     item.node().setName(fmt::format("item_{}_{}", item.m_itemNumber, dataIndex));
+    // Or a row that comes into sight within one frame would not report it.
+    item.m_visible = item.VerifyVisibility();
     m_dataTracker[dataIndex] = item.m_itemNumber;
     item.SetData(m_dataList[dataIndex], dataIndex);
 }

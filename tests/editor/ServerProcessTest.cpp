@@ -1,0 +1,196 @@
+#include <condition_variable>
+
+#include "MapsGame.h"
+#include "common/Text.h"
+#include "editor/Crypt.h"
+#include "editor/ServerProcess.h"
+#include "shell/RootData.h"
+#include "shell/UserData.h"
+#include "support/WebHost.h"
+
+namespace vantor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A game whose server gives every request the same answer, and notes the last one.
+struct MapClient : testing::Test {
+    MapClient() {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.find("/map/") == std::string::npos && !request.path.ends_with(".aspx")) return;
+            std::unique_lock lock(mutex);
+            heard =
+                request.method + request.get_header_value("X-HTTP-Method-Override") + " " + request.target;
+            for (const auto& [name, value] : request.params) heard += " " + name + "=" + value;
+            resumed.wait(lock, [this] { return !isStalled; });
+            response.status = status;
+            response.body = body;
+        };
+        host.Get(".*", answer).Post(".*", answer);
+        game.settings().server = host.url();
+        game.lobby();
+    }
+    ~MapClient() override { reply(""); }
+
+    void reply(std::string text, int httpStatus = 200, bool stalls = false) {
+        const std::lock_guard lock(mutex);
+        body = std::move(text);
+        status = httpStatus;
+        isStalled = stalls;
+        resumed.notify_all();
+    }
+
+    std::string lastRequest() {
+        game.settle();
+        const std::lock_guard lock(mutex);
+        return replaceAll(heard, "/www-vantor/v1/index.php/", "");
+    }
+
+    std::mutex mutex;
+    std::condition_variable resumed;
+    std::string heard;
+    std::string body = "{}";
+    int status = 200;
+    bool isStalled = false;
+    WebHost host;
+    MapsGame game;
+};
+
+TEST_F(MapClient, SendsEachRequestAsTheServerExpectsIt) {
+    ToolData& tools = game.tools();
+    tools.sendUploadMap("맵1", "A&B", "1,2\r\n3,17:2\r\n0,0", {});
+    EXPECT_EQ(lastRequest(), "POST map/user csv=1,2|3,17:2|0,0 title=맵1 user_id=A&B");
+    tools.sendLoadMapListBySearch("../é?", 2, {});
+    EXPECT_EQ(lastRequest(), "GET map/title/..%2F%C3%A9%3F/2");
+    tools.sendLoadMapListByMe("a/b", {});
+    EXPECT_EQ(lastRequest(), "GET map/user/a%2Fb");
+    tools.sendLoadMapListByLike(3, {});
+    EXPECT_EQ(lastRequest(), "GET map/daily/like/3");
+    tools.sendLoadMapListByPlaycount(4, {});
+    EXPECT_EQ(lastRequest(), "GET map/daily/play/4");
+    tools.sendReportMap(7, {});
+    EXPECT_EQ(lastRequest(), "POSTPUT map/bad map_id=7");
+    tools.sendRecommendMap(7);
+    EXPECT_EQ(lastRequest(), "POSTPUT map/recommend map_id=7 recommend_count=1");
+    tools.sendPlayMap(7);
+    EXPECT_EQ(lastRequest(), "POSTPUT map/play map_id=7 play_count=1");
+    EXPECT_EQ(game.alert(), "");
+}
+
+TEST_F(MapClient, EachFailureLiftsTheOverlayAndTellsThePlayer) {
+    const std::string& unreachable = game.strings().UNABLE_CONNECT_SERVER_MESSAGE;
+    const struct {
+        std::string body;
+        std::string alert;
+        int httpStatus = 200;
+        bool stalls = false;
+        bool isDown = false;
+    } failures[] = {
+        {.body = "{}", .alert = unreachable, .httpStatus = 500},
+        {.body = "{}", .alert = unreachable, .stalls = true},
+        {"<html>", unreachable},
+        {"", unreachable},
+        {"[]", unreachable},
+        {"0", unreachable},
+        {R"({"status": -1000})", game.strings().MAP_UPLOAD_TITLE_DUPLICATED},
+        {R"({"status": "-204"})", game.strings().MAP_SEARCH_TITLE_NO_EXIST},
+        {.body = "{}", .alert = unreachable, .isDown = true},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(&failure - failures);
+        reply(failure.body, failure.httpStatus, failure.stalls);
+        game.get<ServerProcess>().mapTimeLimit = failure.stalls ? 0.1s : 60s;
+        if (failure.isDown) host.stop();
+
+        game.root().ShowLoading(true);
+        game.tools().sendLoadMapListByIndex(1, [] { ADD_FAILURE() << "completed"; });
+        game.settle();
+        EXPECT_EQ(game.alert(), failure.alert);
+        EXPECT_FALSE(game.state().loading);
+        game.press(Key::Escape);
+        EXPECT_FALSE(game.engine().isQuitting());
+    }
+    EXPECT_EQ(game.tools().nextLoadMapPageIndex, 1);
+}
+
+TEST_F(MapClient, AnUnknownStatusEndsTheAppOnceItIsConfirmed) {
+    reply(R"({"status": 7, "msg": "old {0} client"})");
+    game.tools().sendPlayMap(1);
+    game.settle();
+    EXPECT_THAT(game.alert(), HasSubstr(R"("7"_"old {0} client")"));
+    EXPECT_FALSE(game.engine().isQuitting());
+    game.click("button_ok");
+    EXPECT_TRUE(game.engine().isQuitting());
+}
+
+TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
+    ToolData& tools = game.tools();
+    int completions = 0;
+    const auto loadPage = [&](std::string page) {
+        reply(std::move(page));
+        tools.sendLoadMapListByIndex(tools.nextLoadMapPageIndex, [&] { ++completions; });
+        game.settle();
+    };
+    const auto loadText = [&](int id, std::string text) {
+        reply(std::move(text));
+        tools.sendLoadMapData(id, [&](const ResponseStageData&) { ++completions; });
+        game.settle();
+    };
+
+    loadPage(R"({"time": 86490, "result": [{"id": 9, "title": "a"}, {"id": "4", "play_count": 1.5}]})");
+    EXPECT_NEAR(game.get<RootData>().getCurrentDayOfTime(), 90, 1);
+    loadText(9, R"({"result": {"data": "1,2|3,3"}})");
+    loadPage(R"({"result": [{"id": 6}, 5, {"id": 9, "title": "b", "play_count": 3}]})");
+    loadPage(R"({"result": []})");
+    loadPage("{}");
+    EXPECT_EQ(completions, 5);
+    EXPECT_EQ(tools.nextLoadMapPageIndex, 4) << "only an array counts as a page";
+    std::vector<std::string> cached;
+    for (const auto& map : tools.listMapData) {
+        cached.push_back(fmt::format("{} {} {} {}", map.id, map.title, map.play_count, map.csv));
+    }
+    EXPECT_THAT(cached, ElementsAre("9 b 3 1,2\r\n3,3", "4  0 ", "6  0 "));
+    EXPECT_EQ(game.alert(), "");
+
+    for (const auto& [id, text] : {std::pair(4, R"({"result": {}})"), {5, R"({"result": {"data": "1"}})"}}) {
+        loadText(id, text);
+        EXPECT_EQ(game.alert(), game.strings().UNABLE_CONNECT_SERVER_MESSAGE) << text;
+        game.press(Key::Escape);
+    }
+    EXPECT_EQ(completions, 5);
+}
+
+TEST_F(MapClient, OnlyAGoodRewardReplyIsPaid) {
+    const auto coins = game.state().coins;
+    game.run("click button_option\nclick button_reward");
+    EXPECT_THAT(game.node("FrameModalReward/contents/label_message").text,
+                HasSubstr(game.settings().supportAddress));
+
+    for (const auto& [httpStatus, stalls] : {std::pair(404, false), {200, true}, {200, false}}) {
+        reply("404", httpStatus, stalls);
+        game.get<ServerProcess>().rewardTimeLimit = stalls ? 0.1s : 60s;
+        game.clickAndSettle("button_ok");
+        EXPECT_FALSE(game.state().loading);
+        game.press(Key::Escape);
+    }
+    EXPECT_EQ(game.state().coins, coins + 404);
+    EXPECT_EQ(lastRequest(),
+              "POST /QuarvelGameData/GameReward.aspx gameid=1001 idx=" + game.get<UserData>().CSUUID);
+}
+
+TEST(Crypt, AgreesWithTheStandardsAndRefusesBadInput) {
+    EXPECT_EQ(ServerHttp::EncodeKey("seed", "game", 7), "a0456e778c39b1114ca404f58c6235b9");
+
+    Engine engine;
+    engine.get<Settings>().cipherVector = "fedcba9876543210";
+    const Crypt crypt(engine, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(crypt.AESEncrypt256("héllo wörld"), "FwFNo64QxVmeHw5zVVze3A==");
+    EXPECT_EQ(crypt.AESDecrypt256("FwFNo64QxVmeHw5zVVze3A=="), "héllo wörld");
+    for (const char* bad : {"", "==", "FwFN", "not Base64"})
+        EXPECT_EQ(crypt.AESDecrypt256(bad), std::nullopt) << bad;
+    EXPECT_EQ(Crypt(engine, "short").AESEncrypt256("text"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vantor::test
