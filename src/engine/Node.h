@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -152,7 +153,8 @@ private:
     bool isActiveSelf_ = false;
     bool isActive_ = false;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<Node>> children_;
+    /// A deque, because pools hand their children over from the front, thousands at a time.
+    std::deque<std::unique_ptr<Node>> children_;
 };
 
 }  // namespace vantor

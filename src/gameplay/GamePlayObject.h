@@ -101,6 +101,8 @@ protected:
     BoundsSide checkBallBoundsSide(const Collision& collision) const;
     /// The side from which the ball entered a trigger.
     BoundsSide checkBallBoundsSide(const Node& objectTrans) const;
+    /// The side on which the other collider lies, by its direction alone.
+    BoundsSide checkBlockBoundsSide(const Collision& collision) const;
 
     MgrGamePlay& game() const { return *gamePlay_; }
     VantorNew& ball() const { return *gamePlay_->ballObject; }

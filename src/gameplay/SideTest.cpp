@@ -62,4 +62,10 @@ BoundsSide GamePlayObject::checkBallBoundsSide(const Node& objectTrans) const {
     return BoundsSide::None;
 }
 
+BoundsSide GamePlayObject::checkBlockBoundsSide(const Collision& collision) const {
+    const Vec2 offset = node().sceneTransform().unapply(collision.other.node().sceneTransform().position);
+    if (std::abs(offset.y) > std::abs(offset.x)) return offset.y > 0 ? BoundsSide::Top : BoundsSide::Bottom;
+    return offset.x > 0 ? BoundsSide::Right : BoundsSide::Left;
+}
+
 }  // namespace vantor
