@@ -9,6 +9,7 @@ namespace {
 constexpr std::size_t worthwhileSaving = 4;
 /// Each star makes a group this much more interesting.
 constexpr double starWeight = 2;
+constexpr int beatsPerBounce = 7;
 
 std::size_t bytesOf(const Archive::Entry& entry) {
     return entry.beats.size() + entry.snapshot.words.size() * (sizeof(std::uint32_t) + sizeof(std::uint64_t));
@@ -32,17 +33,27 @@ bool Archive::offer(const Situation& situation, const std::vector<Steer>& beats)
 
     // The coarse groupings push on into new ground however many ways the blocks can stand; the fine ones
     // give each of those ways its chance.
-    const auto cell =
-        mix(static_cast<std::uint64_t>(situation.cell.x), static_cast<std::uint64_t>(situation.cell.y));
-    groupings_[0].add(mix(situation.loot, cell), *entry);
-    groupings_[1].add(mix(situation.progress, cell), *entry);
-    groupings_[2].add(mix(situation.world, cell), *entry);
-    groupings_[3].add(situation.world, *entry);
+    groupings_[byLoot].add(situation.withCell(situation.loot), *entry);
+    groupings_[byProgress].add(situation.withCell(situation.progress), *entry);
+    groupings_[byPlace].add(situation.place(), *entry);
+    groupings_[byWorld].add(situation.world, *entry);
     return true;
 }
 
 const Archive::Entry& Archive::pick(Random& random) {
     return groupings_[static_cast<std::size_t>(random.below(std::ssize(groupings_)))].pick(random);
+}
+
+const Archive::Entry& Archive::pickEarly(std::uint64_t place, Random& random) const {
+    const auto lateness = [&](const Entry* entry) {
+        return std::ssize(entry->beats) + random.below(beatsPerBounce);
+    };
+    const Entry* best = nullptr;
+    auto least = std::numeric_limits<std::ptrdiff_t>::max();
+    for (const Entry* entry : groupings_[byPlace].group(place)) {
+        if (const auto late = lateness(entry); late < least) std::tie(best, least) = std::pair(entry, late);
+    }
+    return *best;
 }
 
 void Archive::store(Entry& entry, const Situation& situation, const std::vector<Steer>& beats) {

@@ -26,6 +26,9 @@ public:
     bool offer(const Situation& situation, const std::vector<Steer>& beats);
     /// One from the group that has had the least attention, so that the search leans toward what is rare.
     const Entry& pick(Random& random);
+    /// A place is a cell in one state of the world. Of the entries there, one of those reached soonest.
+    const Entry& pickEarly(std::uint64_t place, Random& random) const;
+    std::size_t placeCount() const { return groupings_[byPlace].size(); }
 
     const std::deque<Entry>& entries() const { return entries_; }
     std::size_t bytes() const { return bytes_; }
@@ -36,6 +39,8 @@ private:
     public:
         void add(std::uint64_t key, Entry& entry);
         Entry& pick(Random& random);
+        const std::vector<Entry*>& group(std::uint64_t key) const { return groups_[groupOf_.at(key)]; }
+        std::size_t size() const { return groups_.size(); }
 
     private:
         struct Turn {
@@ -49,11 +54,13 @@ private:
         std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns_;
     };
 
+    enum { byLoot, byProgress, byPlace, byWorld, groupingCount };
+
     void store(Entry& entry, const Situation& situation, const std::vector<Steer>& beats);
 
     std::deque<Entry> entries_;
     std::unordered_map<std::uint64_t, Entry*> byMoment_;
-    std::array<Grouping, 4> groupings_;
+    std::array<Grouping, groupingCount> groupings_;
     std::size_t bytes_ = 0;
 };
 

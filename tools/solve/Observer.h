@@ -29,6 +29,11 @@ struct Situation {
     std::uint64_t world = 0;
     /// The world, the ball's place and motion, and what goes on around it.
     std::uint64_t moment = 0;
+
+    std::uint64_t withCell(std::uint64_t digest) const {
+        return mix(mix(digest, static_cast<std::uint64_t>(cell.x)), static_cast<std::uint64_t>(cell.y));
+    }
+    std::uint64_t place() const { return withCell(world); }
 };
 
 /// Reads situations off the running game.

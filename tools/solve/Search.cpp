@@ -11,12 +11,14 @@ namespace vantor {
 namespace {
 
 constexpr int framesPerSecond = 60;
-/// A try is given up after this many beats without anything new.
-constexpr int fruitlessBeats = 24;
+constexpr int searchingBeats = 24;
+constexpr int shorteningBeats = 8;
+constexpr int triesPerPlace = 16;
+constexpr int mostSweeps = 3;
 constexpr std::size_t memoryLimit = std::size_t{1} << 30;
 constexpr Seconds progressInterval = 5s;
-/// The first solution wanders; this much more time goes into a shorter one.
-constexpr Seconds polishing = 0.5s;
+/// The search gives up when this share of its time has brought the ball to no new place.
+constexpr double barrenShare = 0.4;
 
 Seconds processorTime() {
     return Seconds(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
@@ -39,20 +41,45 @@ Search::Search(Driver& driver, SearchDef def)
 }
 
 std::optional<std::string> Search::run() {
-    Seconds deadline = processorTime() + def_.budget;
-    Seconds nextReport = processorTime() + progressInterval;
-    for (Seconds now{}; now < deadline && archive_.bytes() < memoryLimit; now = processorTime()) {
-        for (int i = 0; i < 20; ++i) explore(archive_.pick(random_));
-        if (solution_) deadline = std::min(deadline, processorTime() + polishing);
-        if (now < nextReport) continue;
-        nextReport += progressInterval;
+    const Seconds start = processorTime();
+    Seconds lastNews = start;
+    Seconds lastReport = start;
+    while (solution_.empty()) {
+        const std::size_t places = archive_.placeCount();
+        for (int i = 0; i < 20; ++i) explore(archive_.pick(random_), searchingBeats);
+
+        const Seconds now = processorTime();
+        if (archive_.placeCount() > places) lastNews = now;
+        if (now - start > def_.budget || now - lastNews > def_.budget * barrenShare ||
+            archive_.bytes() > memoryLimit)
+            break;
+        if (now - lastReport < progressInterval) continue;
+        lastReport = now;
         def_.onProgress(progress());
     }
+    for (int sweep = 0, before = 0; sweep < mostSweeps && !solution_.empty() && before != framesToBeat_;
+         ++sweep) {
+        before = framesToBeat_;
+        shortenSolution();
+    }
     rewindable::rewind(archive_.entries().front().snapshot);
-    return solution_;
+    return solution_.empty() ? std::nullopt : std::optional(toScript(solution_, framesToBeat_));
 }
 
-void Search::explore(const Archive::Entry& from) {
+void Search::shortenSolution() {
+    rewindable::rewind(archive_.entries().front().snapshot);
+    std::vector<std::uint64_t> route;
+    for (const Steer steer : solution_) {
+        const std::uint64_t place = observer_.observe().place();
+        if (std::ranges::count(route, place) == 0) route.push_back(place);
+        playBeat(steer);
+    }
+    for (const std::uint64_t place : route) {
+        for (int i = 0; i < triesPerPlace; ++i) explore(archive_.pickEarly(place, random_), shorteningBeats);
+    }
+}
+
+void Search::explore(const Archive::Entry& from, int fruitlessBeats) {
     rewindable::rewind(from.snapshot);
     beats_ = from.beats;
     RandomSteering steering(random_, beats_.empty() ? Steer::None : beats_.back());
@@ -66,7 +93,7 @@ void Search::explore(const Archive::Entry& from) {
         if (game_.getBallState() == GAME_PLAY_BALL_STATE::Clear) {
             mostStarsAtFlag_ = std::max(mostStarsAtFlag_, game_.gainStarCount);
             if (game_.gainStarCount < observer_.starCount()) return;
-            solution_ = toScript(beats_, frames);
+            solution_ = beats_;
             framesToBeat_ = frames;
         }
         if (!game_.isPlaying()) return;

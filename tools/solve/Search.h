@@ -38,7 +38,11 @@ public:
     std::string reachedMap() const;
 
 private:
-    void explore(const Archive::Entry& from);
+    /// Plays on at random until so many beats have brought nothing new.
+    void explore(const Archive::Entry& from, int fruitlessBeats);
+    /// The first solution wanders. This sweeps along its route, going on from the soonest arrival at each
+    /// place.
+    void shortenSolution();
     /// Plays one beat, and returns the frames that it took: fewer when the attempt ends.
     int playBeat(Steer steer);
 
@@ -49,7 +53,7 @@ private:
     Random random_;
     Archive archive_;
     std::vector<Steer> beats_;
-    std::optional<std::string> solution_;
+    std::vector<Steer> solution_;
     /// What a solution has to beat.
     int framesToBeat_;
     std::int64_t framesPlayed_ = 0;
