@@ -99,6 +99,17 @@ public:
     /// and nothing for an unknown name.
     using Field = std::variant<std::monostate, int*, float*, Seconds*, std::string*>;
     std::optional<Field> findField(std::string_view name);
+    std::vector<std::pair<std::string_view, Field>> settableFields();
+
+    // A desktop's override files in the folder "stageData": lines of KEY=VALUE, with a comment after a tab.
+    // A line that cannot be understood ends its file.
+
+    /// "localization.txt": language, locale and nickname. They hold over what the device reports.
+    void applyLocalization();
+    /// "config.txt": any field that `findField` knows. Numbers are kept within what the game can work with.
+    void applyConfigData();
+    /// "shopProduct.txt": item_count_N and item_price_N.
+    void applyShopProductData();
 
     // States
 

@@ -14,8 +14,8 @@ constexpr std::string_view otherFields =
 
 }  // namespace
 
-std::optional<MgrGamePlay::Field> MgrGamePlay::findField(std::string_view name) {
-    const std::pair<std::string_view, Field> fields[] = {
+std::vector<std::pair<std::string_view, MgrGamePlay::Field>> MgrGamePlay::settableFields() {
+    return {
         {"ballSize", &ballSize},
         {"ballMaxVelocityX", &ballMaxVelocityX},
         {"ballGravity", &ballGravity},
@@ -68,7 +68,10 @@ std::optional<MgrGamePlay::Field> MgrGamePlay::findField(std::string_view name) 
         {"sendTime", &sendTime},
         {"sendRandomStage", &sendRandomStage},
     };
-    for (const auto& [fieldName, field] : fields) {
+}
+
+std::optional<MgrGamePlay::Field> MgrGamePlay::findField(std::string_view name) {
+    for (const auto& [fieldName, field] : settableFields()) {
         if (fieldName == name) return field;
     }
     if (std::ranges::count(split(otherFields, ' '), name) > 0) return Field{};

@@ -15,6 +15,9 @@ struct GameDebug {
 
     std::string DEFAULT_LOCALE = "none";
     std::string DEFAULT_LANGUAGE = "en";
+    /// Once replaced, a default holds over what the device reports.
+    bool overridesLocale = false;
+    bool overridesLanguage = false;
     /// The player's name until the game services give one.
     std::string nickname = "unknown";
     /// Opens every stage and shows the debug overlay.

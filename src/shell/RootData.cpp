@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "services/MgrNative.h"
 #include "services/PlatformToolsManager.h"
+#include "shell/GameDebug.h"
 #include "shell/MgrSound.h"
 #include "shell/OverrideTable.h"
 #include "shell/StringTable.h"
@@ -37,8 +38,9 @@ void RootData::initData() {
     if (!m_isInitData) {
         const MgrNative& native = MgrNative::instance(engine());
         native.SetUUID();
-        native.SetLanguage();
-        native.SetLocale();
+        const GameDebug& debug = GameDebug::instance(engine());
+        if (!debug.overridesLanguage) native.SetLanguage();
+        if (!debug.overridesLocale) native.SetLocale();
         loadTexts();
         userData().Initialize();
         ToolData::instance(engine()).Initialize();

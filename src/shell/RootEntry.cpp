@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "gameplay/MgrGamePlay.h"
 #include "platform/Preferences.h"
 #include "services/ExtraSDKManager.h"
 #include "services/PlatformToolsManager.h"
@@ -32,6 +33,9 @@ void RootEntry::awake() {
 
 void RootEntry::started() {
     rootData().m_root = this;
+    gamePlay().applyLocalization();
+    gamePlay().applyConfigData();
+    gamePlay().applyShopProductData();
     rootData().initData();
     node().at("panel_provision").setActive(false);
     start(NextScene(logoTime));

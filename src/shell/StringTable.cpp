@@ -141,7 +141,9 @@ std::string StringTable::GetVaildLanguageCode(std::string_view language, std::st
     const std::string asked = toLower(language);
     if (asked == "zh") return chineseCodeFor(locale);
     if (std::ranges::count(fields, asked) > 0) return std::string(language);
-    return GameDebug::instance(engine_).DEFAULT_LANGUAGE;
+    // An override file may name any text as the default.
+    const std::string fallback = toLower(GameDebug::instance(engine_).DEFAULT_LANGUAGE);
+    return !fallback.empty() && std::ranges::count(fields, fallback) > 0 ? fallback : "en";
 }
 
 }  // namespace vantor

@@ -1,0 +1,110 @@
+#include "gameplay/MgrGamePlay.h"
+#include "gameplay/VantorNew.h"
+#include "services/ShopTables.h"
+#include "shell/GameDebug.h"
+#include "shell/RootBase.h"
+#include "shell/RootData.h"
+#include "shell/StringTable.h"
+#include "shell/UserData.h"
+#include "support/Game.h"
+
+namespace vantor::test {
+namespace {
+
+TEST(OverrideFiles, ApplyOnADesktopOnly) {
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Phone}) {
+        Game game({.device = device});
+        game.folder.write("stageData/localization.txt", "locale=br\r\nother=1\r\nnickname= Ada=x\r\n");
+        game.folder.write("stageData/config.txt",
+                          "ballSpeedX=3.5\tfaster\nbeginBallOffset=1\notherPlayerName=a b\n"
+                          "stageClearCoin0= +7 \ndoubleTapTime=0.25\n");
+        game.folder.write("stageData/shopProduct.txt", "item_count_0=5\nitem_count_2=9\nitem_price_1=40");
+        game.lobby();
+        const MgrGamePlay& manager = game.get<MgrGamePlay>();
+        const SHOP_PRODUCT& shop = game.get<SHOP_PRODUCT>();
+        EXPECT_THAT(game.get<RootData>().logStr, ::testing::StartsWith("<0>"));
+        if (device == DeviceKind::Phone) {
+            EXPECT_NE(game.get<UserData>().mLocale, "br");
+            EXPECT_EQ(manager.ballSpeedX, GameTuning().ballSpeedX);
+            EXPECT_EQ(shop.PRODUCT_AMOUNT_ITEM, SHOP_PRODUCT().PRODUCT_AMOUNT_ITEM);
+            continue;
+        }
+        EXPECT_EQ(game.get<UserData>().mLocale, "br");
+        EXPECT_EQ(game.get<GameDebug>().nickname, " Ada");
+        EXPECT_EQ(manager.ballSpeedX, 3.5f);
+        EXPECT_EQ(manager.otherPlayerName, "a b");
+        EXPECT_EQ(manager.stageClearCoin0, 7);
+        EXPECT_EQ(manager.doubleTapTime, 0.25s);
+        EXPECT_EQ(shop.PRODUCT_AMOUNT_ITEM, (std::array{5, 3, 3}));
+        EXPECT_EQ(shop.PRODUCT_PRICE_ITEM[1], 40);
+    }
+}
+
+TEST(OverrideFiles, TheLanguageHoldsOverTheDevices) {
+    for (const std::string language : {"en", "klingon", ""}) {
+        Game english;
+        english.lobby();
+        Game game({.locale = "ko_KR", .country = "kr"});
+        game.folder.write("stageData/localization.txt", "language=" + language);
+        game.lobby();
+        EXPECT_EQ(game.get<StringTable>().EXIT_MESSAGE, english.get<StringTable>().EXIT_MESSAGE) << language;
+        EXPECT_EQ(game.get<UserData>().mLocale, "kr");
+    }
+}
+
+TEST(OverrideFiles, ABadLineEndsOnlyItsOwnFile) {
+    for (const std::string line : {"", "ballSize", "ballSize\t=3", "guiType=1", "BallSize=3", "ballSize=nan",
+                                   "ballSize=1e99", "stageSkipCoin=1.5"}) {
+        Game game;
+        game.folder.write("stageData/config.txt", "ballGravity=1\n" + line + "\nballGravity=2");
+        game.folder.write("stageData/shopProduct.txt", "item_count_0=5\nitem_price_1=abc\nitem_count_0=6");
+        game.frames();
+        EXPECT_EQ(game.get<MgrGamePlay>().ballGravity, 1) << line;
+        EXPECT_EQ(game.get<SHOP_PRODUCT>().PRODUCT_AMOUNT_ITEM[0], 5) << line;
+    }
+}
+
+/// Every kind once, spaced out over a floor.
+std::vector<StageCell> oneOfEachKind() {
+    std::vector<StageCell> cells;
+    for (int kind = 1, place = 0; kind <= kindNumber(GAME_PLAY_OBJECT_TYPE::Item0); ++kind) {
+        if (!isObjectKind(kind) || kind == kindNumber(GAME_PLAY_OBJECT_TYPE::EndFlag)) continue;
+        cells.push_back({kind, 1, 1 + place % 12 * 2, 3 + place / 12 * 2});
+        ++place;
+    }
+    return cells;
+}
+
+class ExtremeConfig : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExtremeConfig, NoFieldCrashesOrHangsTheGame) {
+    const auto cells = oneOfEachKind();
+    Game names;
+    for (const auto& [name, field] : names.get<MgrGamePlay>().settableFields()) {
+        SCOPED_TRACE(name);
+        Game game;
+        game.folder.write("stageData/config.txt", std::string(name) + "=" + GetParam());
+        game.playText(writeStageText(cells, 26, 15));
+        MgrGamePlay& manager = game.get<MgrGamePlay>();
+        // At the highest time scale one frame has more steps than several others.
+        const int frames = manager.timeScale > 1 ? 0 : 2;
+        for (const StageCell& cell : cells) {
+            game.root().DetachAllModalFrame();
+            manager.setGamePlayState(GAME_PLAY_STATE::PLAY);
+            const Vec2 above{0, manager.contactDistance()};
+            manager.ballObject->setPosition(manager.getPosition(cell.x, cell.y) + above);
+            manager.ballObject->currentVeclocity = {0, -1};
+            game.frames(frames);
+            game.press(Key::Right);
+            const Vec2 position = manager.ballObject->position();
+            ASSERT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << "on kind " << cell.type;
+        }
+        game.lobby();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExtremeConfig,
+                         ::testing::Values("0", "1e-30", "-2147483648", "2147483647", "3e38", "nan"));
+
+}  // namespace
+}  // namespace vantor::test
