@@ -61,7 +61,11 @@ void FrameMainGameTool::showCurrentMap() {
     clearObjectGrid();
     if (const GridMapData& map = gamePlay().currentGridMapData; !map.text.empty()) setGridTextData(map);
 
-    for (ToolButtonGroup* group : groups_) group->onEnter();
+    for (ToolButtonGroup* group : groups_) {
+        group->onEnter();
+        // What the pointer draws outlasts a test play, and the palette has to show it.
+        group->showItem(selectedObjectType, selectedObjectSubType);
+    }
     groups_.at(0)->node().setActive(tools().currentToolType == TOOL_TYPE::PLAYER);
     groups_.at(1)->node().setActive(tools().isDeveloper());
     onMoveGridMap(clock().now(), 0, 0);

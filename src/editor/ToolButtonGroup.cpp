@@ -75,6 +75,12 @@ void ToolButtonGroup::onEnter() {
     if (!items_.empty()) take(*items_.front());
 }
 
+void ToolButtonGroup::showItem(int type, int subType) {
+    for (const Node* item : items_) {
+        if (getObjType(*item) == type && getObjSubType(*item) == subType) take(*item);
+    }
+}
+
 void ToolButtonGroup::fitBacking(Vec2 pitch) {
     const int count = static_cast<int>(items_.size());
     const Vec2 items = times(pitch, std::min(count, rows), (count + rows - 1) / rows);

@@ -20,6 +20,8 @@ public:
 
     /// Lays out the panel, and makes the first item the current one.
     void onEnter();
+    /// Makes that item the current one, if the group has it.
+    void showItem(int type, int subType);
     void open();
     /// The group stays marked if its current item is of that kind.
     void close(int currentType);

@@ -79,6 +79,8 @@ TEST(Editor, OffersTheUploadOnlyForAClearedMapAsItStands) {
     game.run("click button_play\nframes 2\nkey press escape");
     EXPECT_EQ(game.state().screen, "MainGameTool");
     EXPECT_EQ(game.drawn(), "1@4,5 2@4,8");
+    EXPECT_EQ(game.node("ToolButtonGroup_0/sprite_icon").sprite, "gameplay_object_2")
+        << "what the pointer draws";
     EXPECT_FALSE(game.node("button_upload").active);
 
     game.click("button_play");
