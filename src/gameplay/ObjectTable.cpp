@@ -52,6 +52,12 @@ GamePlayObject* ObjectTable::nearest(Cell from, Direction direction,
     return found;
 }
 
+bool ObjectTable::isLastOfKind(const GamePlayObject& object) const {
+    return std::none_of(entries_.begin() + object.tablePlace_ + 1, entries_.end(), [&](const Entry& later) {
+        return later.object && later.object->type == object.type;
+    });
+}
+
 void ObjectTable::enter(GamePlayObject& object, int key, int occupantKey) {
     GamePlayObject* occupant = find(key);
     if (!occupant) return occupy(vacantPlace(), object, key);

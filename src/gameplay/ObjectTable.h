@@ -24,6 +24,8 @@ public:
     GamePlayObject* at(Cell cell) const;
     /// The nearest object beyond `from`, along its row or column, that `accepts`; of equals the first.
     GamePlayObject* nearest(Cell from, Direction direction, bool (*accepts)(const GamePlayObject&)) const;
+    /// Whether none of its kind comes after an object of the table.
+    bool isLastOfKind(const GamePlayObject& object) const;
 
     /// Pointers to all objects, in order. Nothing may enter the table during the walk.
     auto objects() const {

@@ -25,24 +25,22 @@ void GamePlayObject_18::onInit() {
 
 void GamePlayObject_18::onStart() {
     GroupMember::onStart();
-    setClosed(subType % 2 == 1);
+    game().switchNormalFlag[sequenceNumber()] = subType % 2 == 1;
+    // Once for all: a map full of switches would take minutes to start if each told all the others.
+    if (game().objectActivities.isLastOfKind(*this)) dispatchActiveSstate();
 }
 
 void GamePlayObject_18::collisionEnterTopBall(const Collision& collision) {
     GroupMember::collisionEnterTopBall(collision);
-    setClosed(!isClosed());
-}
-
-void GamePlayObject_18::setClosed(bool closed) {
-    game().switchNormalFlag[sequenceNumber()] = closed;
+    bool& closed = game().switchNormalFlag[sequenceNumber()];
+    closed = !closed;
     dispatchActiveSstate();
 }
 
 void GamePlayObject_18::dispatchActiveSstate() const {
     for (GamePlayObject* object : game().objectActivities.objects()) {
         if (object->type != type && !object->is(GAME_PLAY_OBJECT_TYPE::SwitchNormalBlock)) continue;
-        auto& member = static_cast<GroupMember&>(*object);
-        if (member.sequenceNumber() == sequenceNumber()) member.updateActiveState();
+        static_cast<GroupMember*>(object)->updateActiveState();
     }
 }
 

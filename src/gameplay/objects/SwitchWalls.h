@@ -7,10 +7,11 @@ namespace vantor {
 /// A wall or a switch of a numbered group, which is closed or open as a whole.
 class GroupMember : public BouncingBlock {
 public:
-    virtual int sequenceNumber() const = 0;
     virtual void updateActiveState() { showVariant({sequenceNumber(), isClosed()}); }
 
 protected:
+    /// The number of its group.
+    virtual int sequenceNumber() const = 0;
     /// A group that has no switch is open.
     bool isClosed() const;
 };
@@ -30,7 +31,7 @@ class GamePlayObject_18 : public GroupMember {
     void onInit() override;
     void onStart() override;
     void collisionEnterTopBall(const Collision& collision) override;
-    void setClosed(bool closed);
+    /// Brings every wall and switch in line with its group.
     void dispatchActiveSstate() const;
 };
 
