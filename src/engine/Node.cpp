@@ -130,7 +130,11 @@ void Node::failToFind(std::string_view what) const {
 
 std::unique_ptr<Node> Node::detach() {
     auto& siblings = std::exchange(parent_, nullptr)->children_;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    // From both ends: among very many siblings, it is mostly the oldest or the newest that leaves.
+    auto place = siblings.begin();
+    for (auto last = siblings.end() - 1; place->get() != this; --last) {
+        place = last->get() == this ? last : place + 1;
+    }
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     return self;
