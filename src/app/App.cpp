@@ -8,6 +8,7 @@
 #include "platform/Hosts.h"
 #include "play/PlayComponents.h"
 #include "server/Server.h"
+#include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace vantor {
@@ -22,6 +23,7 @@ App::App(const Settings& settings, EngineDef def) : engine_(std::move(def)) {
     addGameplayComponents(engine_.templates());
     addPlayComponents(engine_.templates());
     addEditorComponents(engine_.templates());
+    addServicesComponents(engine_.templates());
     engine_.loadScene("Entry");
 }
 

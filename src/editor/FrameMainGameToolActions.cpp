@@ -7,6 +7,7 @@
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
 #include "platform/FileDialog.h"
+#include "services/Milestones.h"
 #include "shell/Debug.h"
 #include "shell/RootBase.h"
 #include "shell/StringTable.h"
@@ -63,6 +64,7 @@ void FrameMainGameTool::upload(const std::string& title) {
 void FrameMainGameTool::onUploaded() {
     root().ShowLoading(false);
     userData().addMakeMapCount();
+    postHighestMilestone(engine(), Tally::Maps);
     root().ShowAlert(strings().MAP_UPLOAD_COMPLETED, AlertButtonType::OK, [this] {
         leave();
         if (root().isShowing(FRAME_NAME::MainPlayerMaps))

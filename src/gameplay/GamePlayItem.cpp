@@ -1,6 +1,7 @@
 #include "gameplay/GamePlayItem.h"
 
 #include "engine/Clock.h"
+#include "services/MgrGPG.h"
 
 namespace vantor {
 
@@ -31,8 +32,11 @@ void GamePlayItem::reachEndFlag() {
     if (!game().isAttemptRunning()) return;
     const GAME_PLAY_TYPE playType = game().getGamePlayType();
     if (playType == GAME_PLAY_TYPE::MULTI_PLAY) {
-        game().gamePlayTime = clock().now() - game().gameStartTime;
-        game().setGamePlayState(GAME_PLAY_STATE::MULTI_WIN);
+        BaseGameService& service = gameService(engine());
+        const Seconds time = game().gamePlayTime = clock().now() - game().gameStartTime;
+        service.BroadCastEnd(static_cast<float>(time.count()));
+        const bool wasBeaten = service.mOtherEndTime != Seconds() && service.mOtherEndTime < time;
+        game().setGamePlayState(wasBeaten ? GAME_PLAY_STATE::MULTI_LOSE : GAME_PLAY_STATE::MULTI_WIN);
         return;
     }
     if (playType == GAME_PLAY_TYPE::TUTORIAL_PLAY && game().isPlayingTutorial) return;

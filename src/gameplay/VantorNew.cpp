@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "gameplay/GamePlayObject.h"
 #include "platform/Device.h"
+#include "services/MgrGPG.h"
 #include "shell/RootData.h"
 
 namespace vantor {
@@ -64,8 +65,13 @@ void VantorNew::update() {
 void VantorNew::fixedUpdate() {
     if (stageItemUseTuto) return;
     const float dt = engine().clock().dt();
-    if (gamePlay_->isPlaying() || gamePlay_->getGamePlayType() != GAME_PLAY_TYPE::MULTI_PLAY) steer(dt);
+    const bool isMatch = gamePlay_->getGamePlayType() == GAME_PLAY_TYPE::MULTI_PLAY;
+    if (gamePlay_->isPlaying() || !isMatch) steer(dt);
     advance(dt);
+    if (isMatch) {
+        const Vec2 inWorld = position() / unitsPerWorldUnit;
+        gameService(engine()).BroadCastPosition(inWorld.x, inWorld.y);
+    }
     if (gamePlay_->isPlaying() && hasLeftMap()) return gamePlay_->killBall();
     updateMoveMap(true);
 }

@@ -120,7 +120,6 @@ void GameServices::enqueue(Call call) {
 }
 
 Routine GameServices::workOffCalls() {
-    const auto realTime = engine().holdRealTime();
     // A call stays in the queue during its callback, so one made from there starts no second routine.
     for (; !calls_.empty(); calls_.pop_front()) {
         const Call& call = calls_.front();

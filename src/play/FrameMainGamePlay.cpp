@@ -71,6 +71,7 @@ void FrameMainGamePlay::OnEnter() {
 }
 
 void FrameMainGamePlay::OnLeave() {
+    if (isMatch()) leaveMatch();
     MgrGamePlay& game = gamePlay();
     game.setGamePlayState(NONE);
     game.clearGamePlayObjectArray();

@@ -101,13 +101,19 @@ private:
 
     bool isMatch() const;
     void enterMatch();
+    void leaveMatch();
+    void shareStart();
     void updateMatch();
+    Seconds matchTimeLeft() const;
     Routine countDown();
     void showMatchResult(GAME_PLAY_STATE result);
+    void gotoMultiLobbyAfterAdmob();
+    void gotoMultiRetryAfterAdmob();
     void askToLeaveMatch();
     void focusChanged(bool hasFocus) override;
     Routine UnNetworkAlert(Action onConfirm);
     void OnPeerDisconnected();
+    void stopWatchingPeer();
 
     Node* panel_stageSkip = nullptr;
     Slider* slider_stageSkip = nullptr;

@@ -4,6 +4,7 @@
 #include "play/FrameMainGamePlay.h"
 #include "play/FrameModalGameAlert.h"
 #include "play/FrameModalGameClear.h"
+#include "play/FrameModalGameMultiResult.h"
 #include "play/FrameModalGamePause.h"
 
 namespace vantor {
@@ -12,6 +13,7 @@ void addPlayComponents(Templates& templates) {
     templates.add<FrameMainGamePlay>();
     templates.add<FrameModalGameAlert>();
     templates.add<FrameModalGameClear>();
+    templates.add<FrameModalGameMultiResult>();
     templates.add<FrameModalGamePause>();
 }
 

@@ -3,6 +3,8 @@
 #include "gameplay/MgrGamePlay.h"
 #include "play/FrameMainGamePlay.h"
 #include "play/FrameModalGameClear.h"
+#include "services/MgrGPG.h"
+#include "services/Milestones.h"
 #include "shell/FrameModalShop.h"
 #include "shell/GameDefine.h"
 #include "shell/RootData.h"
@@ -28,7 +30,8 @@ Routine FrameMainGamePlay::checkGamePlayState() {
     case READY:
         root().ShowLoading(false);
         if (isMatch()) co_await countDown();
-        beginPlay();
+        // A match may be decided before its countdown ends.
+        if (gamePlay().getGamePlayState() == READY) beginPlay();
         break;
     case PLAY:
         show("panel_startcount", false);
@@ -73,6 +76,7 @@ void FrameMainGamePlay::finishClear() {
     case GAME_PLAY_TYPE::NONE: break;
     }
     show("panel_tutorial", false);
+    postHighestMilestone(engine(), Tally::Matches);
 }
 
 void FrameMainGamePlay::finishStage() {
@@ -80,6 +84,9 @@ void FrameMainGamePlay::finishStage() {
     if (auto* dialog = root().attach<FrameModalGameClear>()) {
         dialog->setData([this] { gotoLobby(); }, [this] { startVisit(); }, [this] { startNextStage(); });
     }
+    postStageMilestone(engine(), userData().getCurrentStageIndex());
+    postHighestMilestone(engine(), Tally::Stars);
+    gameService(engine()).PostToLeaderboard(starsLeaderboard, userData().GetStageStarTotalCount());
     askForReview();
 }
 
@@ -100,6 +107,7 @@ void FrameMainGamePlay::finishUserMap() {
         root().ShowAlert(strings().RECOMMEND_MESSAGE, AlertButtonType::OK_CANCEL, recommend, leave);
     }
     userData().addPlayUsermapCount();
+    gameService(engine()).PostToLeaderboard(mapsPlayedLeaderboard, userData().getPlayUsermapCount());
 }
 
 void FrameMainGamePlay::askForReview() {

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "common/Text.h"
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -8,6 +7,10 @@
 #include "gameplay/MgrGamePlay.h"
 #include "gameplay/VantorNew.h"
 #include "play/FrameMainGamePlay.h"
+#include "play/FrameModalGameMultiResult.h"
+#include "services/CountryFlags.h"
+#include "services/MgrGPG.h"
+#include "services/Milestones.h"
 #include "shell/GameDebug.h"
 #include "shell/StringTable.h"
 #include "shell/UserData.h"
@@ -22,6 +25,9 @@ constexpr std::string_view countdownSprites[] = {"multi_img_start_1", "multi_img
                                                  "multi_img_start_2"};
 constexpr Seconds countdownStep = 1s;
 constexpr Seconds networkAlertDelay = 0.5s;
+/// The two clocks start a moment apart. An opponent who leaves this close to the end has run out of time, and
+/// hands over no win.
+constexpr Seconds clockTolerance = 1s;
 
 struct Racer {
     std::string_view country;
@@ -31,10 +37,9 @@ struct Racer {
 };
 
 void showRacer(const Racer& racer, const Node& panel, const Node& ball) {
-    const std::string flag = "flag_" + toLower(racer.country);
-    for (Sprite* sprite : {&panel.at<Sprite>("sprite_flag"), &ball.at<Sprite>("flag/sprite_flag")}) {
-        if (!sprite->setSprite(flag)) sprite->setSprite("flag_none");
-    }
+    const std::string flag = flagSprite(panel.engine(), racer.country);
+    panel.at<Sprite>("sprite_flag").setSprite(flag);
+    ball.at<Sprite>("flag/sprite_flag").setSprite(flag);
     panel.at<Label>("label_name").setText(racer.name);
     panel.at<Label>("label_win").setText(fmt::format("W : {}", racer.wins));
     panel.at<Label>("label_lose").setText(fmt::format("L : {}", racer.losses));
@@ -52,10 +57,34 @@ void FrameMainGamePlay::enterMatch() {
               node().at("panel_top/LeftTopAnchor/panel_my_info"), ball().node());
     gridMap().at("multiball/flag").setActive(true);
     isMatchCounted_ = false;
+    updateMultiOtherPlayerInfo();
 
+    BaseGameService& service = gameService(engine());
+    service.CallBackDisconnectedPeer.push_back({this, [this] { OnPeerDisconnected(); }});
     initialize();
     gamePlay().setGamePlayState(MULTI_LOADING_WAIT);
+    service.BroadCastLoadingComplete();
     ball().node().setActive(false);
+    gridMap().at("multiball").setActive(false);
+}
+
+void FrameMainGamePlay::leaveMatch() {
+    stopWatchingPeer();
+    gameService(engine()).LeaveRoom();
+}
+
+/// Each side tells where the start lies in its layout, also when its ball is put down somewhere else.
+void FrameMainGamePlay::shareStart() {
+    const MgrGamePlay& game = gamePlay();
+    const Cell startFlag{game.currentGridMapData.beginX, game.currentGridMapData.beginY};
+    const Vec2 start = game.getPosition(startFlag + Direction::Up) + game.beginBallOffset;
+    const Vec2 inWorld = start / unitsPerWorldUnit;
+
+    BaseGameService& service = gameService(engine());
+    service.BroadCastFirstStartPosition(inWorld.x, inWorld.y);
+    service.firstXMy = inWorld.x;
+    service.setMultiBall(&gridMap().at("multiball"));
+    if (game.getGamePlayState() == READY) service.MultiBall()->setPosition(start);
 }
 
 void FrameMainGamePlay::updateMultiOtherPlayerInfo() {
@@ -70,13 +99,18 @@ void FrameMainGamePlay::updateMatch() {
     if (state == READY) {
         label_multi_time->setText(fmt::format("{:g}", game.multiLimitTime.count()));
     } else if (state == PLAY) {
-        const Seconds left = game.multiLimitTime - (clock().now() - game.gameStartTime);
+        const Seconds left = matchTimeLeft();
         label_multi_time->setText(std::to_string(toInt(left.count())));
         if (left <= 0s) game.setGamePlayState(MULTI_LOSE);
     } else {
         label_multi_time->setText("0");
     }
+    if (state == MULTI_LOADING_WAIT && gameService(engine()).isOtherUserLoadingComplete) gameStart(READY);
     root().ShowLoading(state == MULTI_LOADING_WAIT);
+}
+
+Seconds FrameMainGamePlay::matchTimeLeft() const {
+    return gamePlay().multiLimitTime - (clock().now() - gamePlay().gameStartTime);
 }
 
 Routine FrameMainGamePlay::countDown() {
@@ -95,9 +129,30 @@ void FrameMainGamePlay::showMatchResult(GAME_PLAY_STATE result) {
     if (std::exchange(isMatchCounted_, true)) return;
     // The question whether to leave has lost its point.
     root().DetachFrame(FRAME_NAME::ModalAlert);
-    if (result == MULTI_WIN) userData().addWinCount();
+    show("panel_startcount", false);
+    if (auto* dialog = root().attach<FrameModalGameMultiResult>()) {
+        dialog->setData([this] { gotoMultiLobbyAfterAdmob(); }, [this] { gotoMultiRetryAfterAdmob(); },
+                        static_cast<int>(result) - static_cast<int>(MULTI_WIN));
+    }
+
+    BaseGameService& service = gameService(engine());
+    if (result == MULTI_WIN) {
+        userData().addWinCount();
+        service.PostToLeaderboard(winsLeaderboard, userData().getWinCount());
+    }
     if (result == MULTI_LOSE) userData().addLoseCount();
     if (result == MULTI_DRAW) userData().addDrawCount();
+    service.LeaveRoom();
+}
+
+void FrameMainGamePlay::gotoMultiLobbyAfterAdmob() {
+    root().ShowLoading(false);
+    gotoLobby();
+}
+
+void FrameMainGamePlay::gotoMultiRetryAfterAdmob() {
+    gotoMultiLobbyAfterAdmob();
+    gameService(engine()).QuickGame();
 }
 
 void FrameMainGamePlay::askToLeaveMatch() {
@@ -109,6 +164,9 @@ void FrameMainGamePlay::focusChanged(bool hasFocus) {
     root().ShowLoading(true);
     start(UnNetworkAlert([this] { gotoLobby(); }));
     userData().addLoseCount();
+    gameService(engine()).LeaveRoom();
+    // Nobody is left to wait for, and the overlay of that wait would cover the alert.
+    if (gamePlay().getGamePlayState() == MULTI_LOADING_WAIT) gamePlay().setGamePlayState(NONE);
 }
 
 Routine FrameMainGamePlay::UnNetworkAlert(Action onConfirm) {
@@ -118,7 +176,13 @@ Routine FrameMainGamePlay::UnNetworkAlert(Action onConfirm) {
 }
 
 void FrameMainGamePlay::OnPeerDisconnected() {
-    if (gamePlay().isPlaying()) gamePlay().setGamePlayState(MULTI_WIN);
+    stopWatchingPeer();
+    if (gamePlay().isPlaying() && matchTimeLeft() > clockTolerance) gamePlay().setGamePlayState(MULTI_WIN);
+}
+
+void FrameMainGamePlay::stopWatchingPeer() {
+    std::erase_if(gameService(engine()).CallBackDisconnectedPeer,
+                  [this](const BaseGameService::PeerCallback& callback) { return callback.owner == this; });
 }
 
 }  // namespace vantor

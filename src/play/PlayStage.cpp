@@ -170,6 +170,7 @@ void FrameMainGamePlay::placeBallAbove(Cell cell) {
     ball().applySize();
     ball().setPosition(game.getPosition(cell + Direction::Up) + game.beginBallOffset);
     ball().updateMoveMap(false);
+    if (isMatch()) shareStart();
 }
 
 void FrameMainGamePlay::setTutorial() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Preferences.h"
+#include "services/MgrGPG.h"
 #include "services/PlatformToolsManager.h"
 #include "services/ShopTables.h"
 #include "shell/Debug.h"
@@ -73,6 +74,11 @@ void FrameMainLobby::addStageTables() {
         tables().AddAssetTable<StageTableData>("Tables/StageTabledata");
     }
     tables().AddAssetTable<MultiStageTableData>("Tables/MultiStageTabledata");
+}
+
+void FrameMainLobby::OnInit(RootBase& root) {
+    FrameBase::OnInit(root);
+    gameService(engine()).Authenticate({});
 }
 
 void FrameMainLobby::OnEnter() {

@@ -20,6 +20,7 @@ class FrameMainLobby : public MainFrame<FRAME_NAME::MainLobby> {
 public:
     FrameMainLobby();
 
+    void OnInit(RootBase& root) override;
     void OnEnter() override;
 
     /// The pages are built a moment after the first entry.

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
+#include "services/MgrGPG.h"
 #include "services/MgrNative.h"
 #include "services/PlatformToolsManager.h"
 #include "shell/FrameMainLobby.h"
@@ -81,7 +82,7 @@ void FrameMainLobby::onClickCloseSlidePanel() {
 void FrameMainLobby::openGameCenter() {
     toggleSidePanel(*panel_gameCenter);
     if (!panel_gameCenter->isActive()) return;
-    showSignedIn(false);
+    showSignedIn(gameService(engine()).Authenticated());
     for (const char* match : {"button_multiplayer", "button_invitefriends", "button_invitations"}) {
         panel_gameCenter->at("panel_menu/contents").at(match).setActive(false);
     }
@@ -104,12 +105,15 @@ void FrameMainLobby::onClickMenus(Node& obj) {
         openMaps();
     } else if (name == "button_multiplay") {
         hideSidePanel();
+        gameService(engine()).QuickGame();
     } else if (name == "button_gameCenter") {
         openGameCenter();
     } else if (name == "button_archievement") {
         hideSidePanel();
+        gameService(engine()).ShowAchievementsUI();
     } else if (name == "button_ranking") {
         hideSidePanel();
+        gameService(engine()).ShowLeaderboardUI();
     } else if (name == "button_moreGames") {
         openMoreGames();
     } else if (name == "button_facebook" || name == "button_youtube") {
@@ -144,12 +148,18 @@ void FrameMainLobby::onClickGameCenterMenus(Node& obj) {
     const std::string& name = obj.name();
     if (name == "button_multiplayer" || name == "button_invitefriends") {
         hideSidePanel();
+        gameService(engine()).QuickGame();
     } else if (name == "button_achievements") {
         hideSidePanel();
+        gameService(engine()).ShowAchievementsUI();
     } else if (name == "button_leaderboards") {
         hideSidePanel();
+        gameService(engine()).ShowLeaderboardUI();
+    } else if (name == "button_signin") {
+        gameService(engine()).Authenticate([this](bool success) { showSignedIn(success); });
     } else if (name == "button_signout") {
         showSignedIn(false);
+        gameService(engine()).signOut();
     }
 }
 

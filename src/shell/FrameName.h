@@ -23,6 +23,9 @@ enum class FRAME_NAME {
     ModalCrossGame,
     ModalReward,
     ModalAttend,
+    ModalAchievements,
+    ModalLeaderboards,
+    ModalWaitingRoom,
 };
 
 enum class FRAME_TYPE { None = -1, Main, Sub, Modal };

@@ -9,6 +9,7 @@
 #include "engine/draw/Renderer.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
+#include "services/MgrGPG.h"
 #include "shell/FrameMainLobby.h"
 #include "shell/MgrSound.h"
 #include "shell/RootBase.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::uint64_t seed = 1;
 constexpr std::size_t soundRunsReserved = 1024;
 constexpr Seconds longestStartUp = 20s;
+constexpr Seconds signInPatience = 2s;
 /// Longer than any request may take.
 constexpr Seconds longestSettling = 40s;
 /// A stage starts at a multiple of this game time, which no start-up reaches: even the rounding of its time
@@ -138,6 +140,8 @@ void Driver::lobby() {
                              ? "the first scene does not end; it may be waiting for the terms or for consent"
                              : "the lobby does not show its pages");
     }
+    // Some buttons do nothing during the sign-in. A server that hangs is not waited for.
+    (void)runUntil([this] { return !gameService(engine()).Authenticating(); }, signInPatience);
     root().DetachAllModalFrame();
     frames();
 }

@@ -1,0 +1,192 @@
+#include "services/AndroidGameService.h"
+
+#include "engine/Engine.h"
+#include "gameplay/MgrGamePlay.h"
+#include "platform/Settings.h"
+#include "services/MgrGPG.h"
+#include "shell/GameDebug.h"
+#include "shell/RootBase.h"
+#include "shell/StageTableData.h"
+#include "shell/StringTable.h"
+#include "shell/UserData.h"
+
+namespace vantor {
+namespace {
+
+constexpr Seconds longestWait = 15s;
+/// The first rows of the match stage table are for everyone, the rest for two players who have come this far.
+constexpr int easyStageCount = 30;
+constexpr int veteranStageIndex = 100;
+
+std::string idAt(const std::vector<std::string>& ids, int index) {
+    return index >= 0 && index < std::ssize(ids) ? ids[index] : std::string();
+}
+
+}  // namespace
+
+// The player
+
+void AndroidGameService::Authenticate(AuthCallback AuthResult) {
+    playGamesPlatform = &platform();
+    BaseGameService::Authenticate(std::move(AuthResult));
+}
+
+void AndroidGameService::authenticateResult(bool success) {
+    BaseGameService::authenticateResult(success);
+    GameDebug::instance(mInstance.engine()).nickname = platform().displayName();
+}
+
+void AndroidGameService::signOut() {
+    if (GameServices* handle = std::exchange(playGamesPlatform, nullptr)) handle->signOut();
+}
+
+std::string AndroidGameService::getAchievementID(int index) const {
+    return idAt(mInstance.engine().get<Settings>().achievementIds, index);
+}
+
+std::string AndroidGameService::getLeaderboardID(int index) const {
+    return idAt(mInstance.engine().get<Settings>().leaderboardIds, index);
+}
+
+// Finding an opponent
+
+void AndroidGameService::QuickGame() {
+    BaseGameService::QuickGame();
+    firstXOther = firstYOther = 0;
+    if (mAuthenticating) return;
+    if (!Authenticated()) {
+        const auto invite = [this] {
+            requestRoom();
+            showWaitingRoom();
+        };
+        signInFor(invite, mInstance.strings().UNABLE_CONNECT_OTHER_PLAYER_MESSAGE);
+    } else if (mRoomState != RoomState::Connecting) {
+        requestRoom();
+    }
+}
+
+void AndroidGameService::requestRoom() {
+    mInstance.gamePlay().sendTime = mInstance.clock().now();
+    mRoomState = RoomState::Connecting;
+    showingWaitingRoom = hasStage_ = false;
+    platform().createQuickGame(*this);
+    mInstance.root().ShowLoading(true);
+    limitWait();
+}
+
+void AndroidGameService::showWaitingRoom() {
+    mInstance.root().ShowLoading(true, true);
+    mInstance.root().AttachFrame(FRAME_NAME::ModalWaitingRoom);
+}
+
+void AndroidGameService::closeWaitingRoom() {
+    showingWaitingRoom = false;
+    mInstance.root().DetachFrame(FRAME_NAME::ModalWaitingRoom);
+}
+
+void AndroidGameService::OnRoomSetupProgress(float /*progress*/) {
+    if (std::exchange(showingWaitingRoom, true)) return failSetup();
+    // This wait is the player's to end.
+    mInstance.stop(waitLimit_);
+    showWaitingRoom();
+    mRoomState = RoomState::Watting;
+}
+
+void AndroidGameService::OnRoomConnected(bool success) {
+    if (!success) return failSetup();
+    closeWaitingRoom();
+    // A match does not pause for a dialog.
+    mInstance.root().DetachAllModalFrame();
+    mInstance.root().ShowLoading(true);
+    mRoomState = RoomState::Playing;
+
+    // Two players may have the same name, so the id tells them apart.
+    for (const Participant& participant : platform().connectedParticipants()) {
+        if (participant.id == platform().self()->id) continue;
+        opponentId_ = participant.id;
+        mInstance.gamePlay().otherPlayerName = participant.displayName;
+    }
+    const UserData& user = mInstance.userData();
+    BroadCastCountry();
+    BroadCastWinCount(user.getWinCount(), user.getLoseCount());
+    BroadCastCheckMaster(requestTime(), user.getLastClearStageIndex());
+    limitWait();
+}
+
+// Agreeing on a stage
+
+float AndroidGameService::requestTime() const {
+    return static_cast<float>(mInstance.gamePlay().sendTime.count());
+}
+
+void AndroidGameService::pickStage(int otherLastClearStage) {
+    const auto& rows = mInstance.tables().GetList<MultiStageTableData>();
+    if (rows.empty()) return failSetup();
+    const int rowCount = static_cast<int>(rows.size());
+    const bool areVeterans =
+        std::min(otherLastClearStage, mInstance.userData().getLastClearStageIndex()) >= veteranStageIndex;
+    const int choices = areVeterans ? rowCount : std::min(rowCount, easyStageCount);
+    const int stage = rows[mInstance.engine().random().below(choices)].uid;
+    BroadCastMapInfo(requestTime(), stage);
+    startMatch(stage);
+}
+
+void AndroidGameService::startMatch(int stage) {
+    hasStage_ = true;
+    mInstance.gamePlay().sendRandomStage = stage;
+    mInstance.root().GetActiveMainFrame()->node().send("StartMultiPlay", {.number = stage});
+    isLoading() ? limitWait() : failSetup();
+}
+
+bool AndroidGameService::isLoading() const {
+    return mInstance.gamePlay().getGamePlayState() == GAME_PLAY_STATE::MULTI_LOADING_WAIT;
+}
+
+// Leaving
+
+void AndroidGameService::limitWait() {
+    mInstance.stop(waitLimit_);
+    waitLimit_ = mInstance.start(failAfterLimit());
+}
+
+Routine AndroidGameService::failAfterLimit() {
+    co_await realTime(longestWait);
+    waitLimit_ = RoutineId::None;
+    if (!hasStage_ || isLoading()) failSetup();
+}
+
+void AndroidGameService::failSetup() {
+    mRoomState = RoomState::SetupFailed;
+    LeaveRoom();
+    if (isLoading()) mInstance.root().AttachFrame(FRAME_NAME::MainLobby);
+    mInstance.root().ShowAlert(mInstance.strings().UNABLE_CONNECT_OTHER_PLAYER_MESSAGE);
+}
+
+void AndroidGameService::OnPeersDisconnected(const std::vector<std::string>& /*peers*/) {
+    if (mRoomState == RoomState::Playing && platform().connectedParticipants().size() <= 1) {
+        mRoomState = RoomState::Aborted;
+    }
+    mInstance.root().ShowLoading(false);
+    // A copy, because a callback may take itself off the list.
+    for (const PeerCallback& callback : std::vector(CallBackDisconnectedPeer)) callback.run();
+    if (!hasStage_ || isLoading()) failSetup();
+}
+
+void AndroidGameService::LeaveRoom() {
+    mInstance.stop(waitLimit_);
+    platform().leaveRoom();
+    closeWaitingRoom();
+    mInstance.root().ShowLoading(false);
+}
+
+void AndroidGameService::OnLeftRoom() {
+    mMultiBall = nullptr;
+    mOtherEndTime = {};
+    // The answer may find the next room asked for already.
+    if (platform().isRoomOpen()) return;
+    mRoomState = RoomState::Aborted;
+    closeWaitingRoom();
+    mInstance.root().ShowLoading(false);
+}
+
+}  // namespace vantor

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantor {
+
+class Templates;
+
+void addServicesComponents(Templates& templates);
+
+}  // namespace vantor
