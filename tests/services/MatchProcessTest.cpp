@@ -1,0 +1,252 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+
+#include "support/Game.h"
+#include "support/Process.h"
+
+// Matches between two game processes on a server process. A room keeps the games to real time.
+
+namespace vantor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// Holding right wins in a second, and a ball that is left alone bounces for ever.
+const std::string raceTrack = stageText({".........", ".....E...", ".#.S.E#..", ".######.."});
+
+/// One game. It runs only while it carries out a command, so a test can hold it in any phase.
+class Racer {
+public:
+    Racer(fs::path program, std::vector<std::string> options)
+        : program_(std::move(program)), options_(std::move(options)) {
+        launch();
+    }
+
+    void launch() {
+        process_.emplace(program_.string(), options_);
+        send("lobby");
+    }
+    void kill() { process_->signal(SIGKILL); }
+
+    void send(std::string_view commands) { process_->writeLine(commands); }
+    json answer() { return json::parse(process_->readLine()); }
+    json ask(std::string_view query) {
+        send(query);
+        return answer();
+    }
+    std::string text(std::string_view node) { return ask(fmt::format("node {}", node))["text"]; }
+    std::string sprite(std::string_view node) { return ask(fmt::format("node {}", node))["sprite"]; }
+
+private:
+    fs::path program_;
+    std::vector<std::string> options_;
+    std::optional<Process> process_;
+};
+
+using Condition = std::function<bool(const json& state)>;
+
+Condition isIn(std::string playState) {
+    return [playState](const json& state) { return state["playState"] == playState; };
+}
+
+Condition shows(std::vector<std::string> dialogs) {
+    return [dialogs](const json& state) { return state["dialogs"] == json(dialogs); };
+}
+
+/// Runs the games side by side, frame by frame, until the condition holds for all.
+void runUntil(std::initializer_list<Racer*> racers, const Condition& isReached) {
+    constexpr int patienceInFrames = 40 * 60;
+    json states;
+    for (int frame = 0; frame < patienceInFrames; ++frame) {
+        for (Racer* racer : racers) racer->send("frames 1\nstate");
+        states = json::array();
+        for (Racer* racer : racers) states.push_back(racer->answer());
+        if (std::all_of(states.begin(), states.end(), isReached)) return;
+    }
+    throw std::runtime_error("waited in vain: " + states.dump());
+}
+
+class MatchProcesses : public testing::Test {
+protected:
+    MatchProcesses() {
+        // The game finds its resources from where it lies, so this copy has a match table of its own.
+        const fs::path resources = folder.path() / "share/vantor";
+        fs::create_directories(resources);
+        for (const auto& entry : fs::directory_iterator(sourceFolder() / "resources")) {
+            const bool isTables = entry.path().filename() == "Tables";
+            isTables ? fs::copy(entry, resources / "Tables", fs::copy_options::recursive)
+                     : fs::create_symlink(entry, resources / entry.path().filename());
+        }
+        folder.write("share/vantor/Tables/MultiStageTabledata.txt", "uid\tfileName\n0\ttrack\n");
+        folder.write("share/vantor/Tables/stage/track.csv", raceTrack);
+
+        fs::create_directories(program.parent_path());
+        std::error_code cannotLink;
+        fs::create_hard_link(programPath("vantor-drive"), program, cannotLink);
+        if (cannotLink) fs::copy(programPath("vantor-drive"), program);
+    }
+
+    void launch(std::string_view config = {}) {
+        const std::string ready = server.readLine();
+        const auto options = [&](const std::string& name, std::string country, std::string size) {
+            folder.write(name + "/stageData/config.txt", config);
+            return std::vector<std::string>{"--server",  ready.substr(ready.find("http")),
+                                            "--data",    folder.path() / name,
+                                            "--name",    name,
+                                            "--locale",  "en_US",
+                                            "--country", country,
+                                            "--size",    size};
+        };
+        ann.emplace(program, options("Ann", "jp", "1280x720"));
+        bob.emplace(program, options("Bob", "br", "960x720"));
+    }
+
+    static void askForMatch(Racer& racer) {
+        // The button does nothing until the sign-in is through.
+        while (racer.ask("click panel_menu_0/button_multiplay\nstate")["loading"] == false) {
+        }
+    }
+
+    void seatBob() {
+        askForMatch(*bob);
+        runUntil({&*bob}, shows({"ModalWaitingRoom"}));
+    }
+
+    void runBothUntil(const Condition& isReached) { runUntil({&*ann, &*bob}, isReached); }
+
+    void meet() {
+        askForMatch(*ann);
+        askForMatch(*bob);
+        runBothUntil(isIn("READY"));
+    }
+
+    static std::string resultOf(Racer& racer) {
+        runUntil({&racer}, shows({"ModalGameMultiResult"}));
+        return racer.sprite("sprite_word");
+    }
+
+    void expectWorkingLobby(Racer& racer) {
+        const json state = racer.ask("key up right\nframes 2\nstate");
+        EXPECT_EQ(state["screen"], "MainLobby");
+        EXPECT_EQ(state["dialogs"], json::array());
+        EXPECT_EQ(state["loading"], false);
+
+        racer.send("wait 1\nclick stage_1");
+        runUntil({&racer}, isIn("PLAY"));
+        racer.send(fmt::format("stage {}\nkey down right", (folder.path() / trackFile).string()));
+        runUntil({&racer}, shows({"ModalGameClear"}));
+        EXPECT_EQ(racer.ask("node multiball")["active"], false);
+    }
+
+    void expectBothRecover() {
+        expectWorkingLobby(*ann);
+        bob->launch();
+        expectWorkingLobby(*bob);
+    }
+
+    static constexpr std::string_view trackFile = "share/vantor/Tables/stage/track.csv";
+    TempFolder folder;
+    const fs::path program = folder.path() / "bin/vantor-drive";
+    Process server{"vantor-server", {"--data", folder.path() / "server", "--port", "0"}};
+    std::optional<Racer> ann;
+    std::optional<Racer> bob;
+};
+
+TEST_F(MatchProcesses, EachWinsOnceOnScreensOfDifferentWidths) {
+    launch();
+    meet();
+    EXPECT_EQ(ann->text("panel_other_info/label_name"), "Bob");
+    EXPECT_EQ(ann->sprite("panel_other_info/sprite_flag"), "flag_br");
+    EXPECT_EQ(bob->sprite("multiball/flag/sprite_flag"), "flag_jp");
+    bob->send("frames 1");
+    EXPECT_EQ(bob->text("label_multi_time"), "60");
+
+    ann->send("key down right");
+    runBothUntil(shows({"ModalGameMultiResult"}));
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+    EXPECT_EQ(resultOf(*bob), "multi_txt_lose");
+
+    ann->send("key up right\nclick button_retry");
+    bob->send("focus off\nframes 1\nfocus on\nclick button_retry");
+    runBothUntil(isIn("READY"));
+    EXPECT_EQ(bob->text("panel_other_info/label_win"), "W : 1");
+    EXPECT_EQ(ann->text("panel_other_info/label_lose"), "L : 1");
+
+    bob->send("key down right");
+    runBothUntil(shows({"ModalGameMultiResult"}));
+    EXPECT_EQ(resultOf(*ann), "multi_txt_lose");
+    EXPECT_EQ(resultOf(*bob), "multi_txt_win");
+
+    ann->send("click button_menu");
+    bob->send("key press escape");
+    expectWorkingLobby(*ann);
+    expectWorkingLobby(*bob);
+}
+
+TEST_F(MatchProcesses, BothLoseWhenTimeRunsOut) {
+    launch("multiLimitTime=0.9");
+    meet();
+    runBothUntil(shows({"ModalGameMultiResult"}));
+    for (Racer* racer : {&*ann, &*bob}) {
+        EXPECT_EQ(resultOf(*racer), "multi_txt_lose");
+        racer->send("click button_menu");
+        expectWorkingLobby(*racer);
+    }
+}
+
+TEST_F(MatchProcesses, PeerKilledInTheWaitingRoom) {
+    launch();
+    seatBob();
+    bob->kill();
+    askForMatch(*ann);
+    // Unless the server has missed Bob by now, she is paired with him and loses him. Otherwise she waits on.
+    int framesWaited = 0;
+    runUntil({&*ann}, [&](const json& state) {
+        return shows({"ModalAlert"})(state) || (shows({"ModalWaitingRoom"})(state) && ++framesWaited > 120);
+    });
+    ann->send("key press escape");
+    expectBothRecover();
+}
+
+TEST_F(MatchProcesses, PeerKilledWhileLoading) {
+    launch();
+    seatBob();
+    // She asks later, so she picks. He is held once he has sent his request time.
+    ann->send("wait 100");
+    askForMatch(*ann);
+    while (shows({"ModalWaitingRoom"})(bob->ask("frames 1\nstate"))) ann->ask("frames 1\nstate");
+    runUntil({&*ann}, isIn("MULTI_LOADING_WAIT"));
+    bob->kill();
+    runUntil({&*ann}, shows({"ModalAlert"}));
+    EXPECT_EQ(ann->text("label_message"), "Can't reach your opponent.");
+    ann->send("click button_ok");
+    expectBothRecover();
+}
+
+TEST_F(MatchProcesses, PeerKilledInTheCountdown) {
+    launch();
+    meet();
+    bob->kill();
+    ann->send("key down right");
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+    ann->send("click button_menu");
+    expectBothRecover();
+}
+
+TEST_F(MatchProcesses, PeerKilledInPlay) {
+    launch();
+    meet();
+    runBothUntil(isIn("PLAY"));
+    bob->kill();
+    // The result takes the place of the question whether to leave.
+    ann->send("key press escape");
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+    ann->send("click button_menu");
+    expectBothRecover();
+}
+
+}  // namespace
+}  // namespace vantor::test
