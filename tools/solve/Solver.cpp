@@ -53,15 +53,17 @@ Task findTask(Driver& driver, const std::filesystem::path& stage) {
     driver.lobby();
     auto& tables = rundelLib::MgrTable::Instance(driver.engine());
     const std::string name = stage.stem();
+    const auto shipped = driver.engine().resources().text("Tables/stage/" + name);
+    if (stage.has_extension() && readFile(stage) != shipped) return {name, "stage " + stage.string() + "\n"};
+
     for (const StageTableData& row : tables.GetList<StageTableData>()) {
         const int number = row.uid + 1;
         if (name != row.fileName && name != std::to_string(number)) continue;
         return {row.fileName, fmt::format("play {}\n", number) + placingOfItem(driver, number)};
     }
-    const std::string file =
-        stage.has_extension() ? stage.string() : "resources/Tables/stage/" + name + ".csv";
     const bool isMatch = tables.GetValue<MultiStageTableData>("fileName", name);
-    return {name, "stage " + file + "\n", isMatch ? longestMatchRun : longestStageRun};
+    return {name, "stage resources/Tables/stage/" + name + ".csv\n",
+            isMatch ? longestMatchRun : longestStageRun};
 }
 
 /// Reads now what play would otherwise read anew after every rewind.

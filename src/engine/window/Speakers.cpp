@@ -49,8 +49,10 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSpeakers() {
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) != 0) return nullptr;
-    return std::make_unique<Speakers>();
+    const bool isOpen = Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+    // This runs on a thread of its own, whose error buffer SDL would not free.
+    SDL_TLSCleanup();
+    return isOpen ? std::make_unique<Speakers>() : nullptr;
 }
 
 }  // namespace vantor
