@@ -20,6 +20,8 @@ namespace vantor {
 namespace {
 
 constexpr int medalCount = 3;
+/// A shorter bar has no room for its round ends.
+constexpr float shortestBar = 0.09f;
 
 void fillScore(Node& row, const LeaderboardEntry& entry) {
     row.at("outline").setActive(entry.isOwn);
@@ -57,7 +59,8 @@ void FrameModalAchievements::fillRow(Node& row, const Achievement& achievement) 
 
     // The server hears only of the goal, so the way there comes from the record.
     const int count = std::clamp(countOf(milestone.tally, userData()), 0, milestone.goal);
-    row.at<Slider>("open/slider").setValue(static_cast<float>(count) / milestone.goal);
+    const float share = static_cast<float>(count) / milestone.goal;
+    row.at<Slider>("open/slider").setValue(count > 0 ? std::lerp(shortestBar, 1.f, share) : 0);
     row.at<Label>("open/label_progress").setText(fmt::format("{} / {}", count, milestone.goal));
 
     const bool isDone = achievement.progress >= completeProgress;
