@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/FileDialog.h"
 #include "services/Milestones.h"
+#include "services/MgrAdmob.h"
 #include "shell/Debug.h"
 #include "shell/RootBase.h"
 #include "shell/StringTable.h"
@@ -41,6 +42,7 @@ void FrameMainGameTool::onClickGamePlay() {
         tools().getObjectCount(kindNumber(EndFlag)) != 1) {
         return root().ShowAlert(strings().TOOL_NOT_SET_FLAG_MESSAGE);
     }
+    MgrAdmob::instance(engine()).showInterstitial();
     gamePlay().setGamePlayType(GAME_PLAY_TYPE::TOOL_PLAY);
     gamePlay().currentGridMapData = GridMapData(stageText());
     root().AttachFrame(FRAME_NAME::MainGamePlay);

@@ -26,6 +26,11 @@ void Input::reportKey(Key key, bool down) {
 
 void Input::beginFrame() {
     frame_ = std::exchange(next_, {.held = next_.held, .pointer = next_.pointer});
+    if (!withholdsKeyboard_) return;
+    const Keys buttons = Keys().set(index(Key::PrimaryButton)).set(index(Key::SecondaryButton));
+    frame_.withheld = frame_.pressed & ~buttons;
+    frame_.pressed &= buttons;
+    frame_.typed &= buttons;
 }
 
 }  // namespace vantor

@@ -42,6 +42,11 @@ public:
     bool isEditingText() const { return isEditingText_; }
     void setEditingText(bool editing) { isEditingText_ = editing; }
 
+    /// From the next frame on, presses of the keyboard show only in `wasWithheld`. For what lies over the
+    /// whole game.
+    void withholdKeyboard(bool withhold) { withholdsKeyboard_ = withhold; }
+    bool wasWithheld(Key key) const { return frame_.withheld[index(key)]; }
+
     /// Reporting a held key down again is a repeat, not a press.
     void reportKey(Key key, bool down);
     void reportPointer(Vec2 pixels) { next_.pointer = pixels; }
@@ -53,7 +58,7 @@ private:
 
     using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
     struct State {
-        Keys held, pressed, released, typed;
+        Keys held, pressed, released, typed, withheld;
         Vec2 pointer{-1, -1};
         float wheel = 0;
         std::string text;
@@ -65,6 +70,7 @@ private:
     State frame_;
     State next_;
     bool isEditingText_ = false;
+    bool withholdsKeyboard_ = false;
 };
 
 }  // namespace vantor

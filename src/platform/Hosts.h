@@ -20,6 +20,12 @@ public:
     std::string rewards() const { return orServer(settings_.rewardServer); }
     std::string consent() const { return orServer(settings_.consentServer); }
     std::string promotion() const { return orServer(settings_.promotionHost); }
+    /// False when only the embedded server could be asked, and it has no files. It need not start for that.
+    bool mayPromote() const {
+        std::error_code unknown;
+        return !settings_.promotionHost.empty() || !settings_.server.empty() ||
+               std::filesystem::exists(settings_.folder / "moregame", unknown);
+    }
     std::string crossPromotion() const { return orServer(settings_.crossPromotionHost); }
     std::string sibling() const { return orServer(settings_.siblingServer); }
 

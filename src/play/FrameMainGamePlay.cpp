@@ -10,6 +10,7 @@
 #include "gameplay/VantorNew.h"
 #include "platform/Device.h"
 #include "play/FrameModalGamePause.h"
+#include "services/MgrAdmob.h"
 #include "shell/RootData.h"
 
 namespace vantor {
@@ -77,6 +78,7 @@ void FrameMainGamePlay::OnLeave() {
     game.clearGamePlayObjectArray();
     game.destroyAllPlayEffect();
     gridMap().setActive(false);
+    MgrAdmob::instance(engine()).hideBannerTop();
     for (const char* panel : {"panel_startcount", "panel_selection", "panel_tutorial"}) show(panel, false);
     for (const FRAME_NAME dialog :
          {FRAME_NAME::ModalGamePause, FRAME_NAME::ModalGameClear, FRAME_NAME::ModalGameMultiResult}) {
@@ -108,7 +110,11 @@ void FrameMainGamePlay::update() {
     if (appliedSize_.isStale(engine())) start(OnResetScreen());
     updateTimeScale();
     checkItemSelection();
-    if (isMatch()) updateMatch();
+    if (isMatch()) {
+        updateMatch();
+    } else {
+        updateBanner();
+    }
     if (wasBackKeyPressed()) onExit();
 }
 
@@ -116,12 +122,24 @@ void FrameMainGamePlay::updateTimeScale() {
     const FrameBase* dialog = root().m_activatedModal ? root().GetMostTopModal() : nullptr;
     const GAME_PLAY_STATE state = gamePlay().getGamePlayState();
     const bool isHeld = (dialog && dialog->GetFrameName() != FRAME_NAME::ModalGameClear) || state == PAUSE ||
-                        state == SELECTED_ITEM || state == ATTACHED_ITEM;
+                        state == SELECTED_ITEM || state == ATTACHED_ITEM ||
+                        MgrAdmob::instance(engine()).isInterstitialActive();
     // The opponent waits for nobody.
     if (isMatch()) {
         clock().setTimeScale(1);
     } else {
         clock().setTimeScale(isHeld ? 0 : gamePlay().timeScale);
+    }
+}
+
+void FrameMainGamePlay::updateBanner() {
+    MgrAdmob& ads = MgrAdmob::instance(engine());
+    const bool hasDialog = root().m_activatedModal;
+    if (hasDialog && ads.isBannerTopActive()) {
+        gamePlay().destroyAllPlayEffect();
+        ads.hideBannerTop();
+    } else if (!hasDialog && !ads.isBannerTopActive()) {
+        ads.showBannerTop();
     }
 }
 
@@ -158,6 +176,15 @@ void FrameMainGamePlay::pause() {
 
 void FrameMainGamePlay::gotoLobby() {
     root().AttachFrame(FRAME_NAME::MainLobby);
+}
+
+void FrameMainGamePlay::gotoLobbyAfterAdmob() {
+    MgrAdmob::instance(engine()).showInterstitial(0s, false, [this] { gotoLobby(); });
+}
+
+void FrameMainGamePlay::gotoRetryAfterAdmob() {
+    initialize();
+    MgrAdmob::instance(engine()).showInterstitial(0s, false, [this] { gameStart(READY); });
 }
 
 void FrameMainGamePlay::show(std::string_view path, bool isShown) const {

@@ -41,9 +41,12 @@ private:
     void update() override;
     void layOutTopBar();
     void updateTimeScale();
+    void updateBanner();
     void onExit();
     void pause();
     void gotoLobby();
+    void gotoLobbyAfterAdmob();
+    void gotoRetryAfterAdmob();
 
     void show(std::string_view path, bool isShown = true) const;
     Node& gridMap() const;

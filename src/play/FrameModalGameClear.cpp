@@ -8,6 +8,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
+#include "services/MgrAdmob.h"
 #include "services/MgrNative.h"
 #include "shell/GameDefine.h"
 
@@ -72,6 +73,7 @@ void FrameModalGameClear::Escape() {
     playFX("sn1");
     callback0();
     detach();
+    MgrAdmob::instance(engine()).showInterstitial();
 }
 
 void FrameModalGameClear::setData(Action _callback0, Action _callback1, Action _callback2) {
@@ -125,11 +127,15 @@ Routine FrameModalGameClear::delayButton(Node& obj) {
     if (name == "button_share") co_return MgrNative::instance(engine()).showShareVia();
 
     ignoreButton = true;
+    MgrAdmob& ads = MgrAdmob::instance(engine());
+    ads.showInterstitial();
+    // Game time stands still for as long as an ad shows.
     co_await gameTime(buttonDelay);
     if (name == "button_menu") callback0();
     if (name == "button_retry") callback1();
     if (name == "button_next") callback2();
     detach();
+    if (name != "button_next") ads.showInterstitial();
 }
 
 Node& FrameModalGameClear::partOfStar(std::string_view name, int index) const {

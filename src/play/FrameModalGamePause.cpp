@@ -1,6 +1,7 @@
 #include "play/FrameModalGamePause.h"
 
 #include "engine/Node.h"
+#include "services/MgrAdmob.h"
 #include "shell/RootData.h"
 
 namespace vantor {
@@ -17,7 +18,13 @@ FrameModalGamePause::FrameModalGamePause() {
 void FrameModalGamePause::OnEnter() {
     FrameBase::OnEnter();
     isLeaving_ = false;
+    MgrAdmob::instance(engine()).showBannerLeft();
     showSoundState();
+}
+
+void FrameModalGamePause::OnLeave() {
+    FrameBase::OnLeave();
+    MgrAdmob::instance(engine()).hideBannerLeft();
 }
 
 void FrameModalGamePause::Escape() {
@@ -40,10 +47,11 @@ void FrameModalGamePause::onClickButton(Node& obj) {
     } else if (name == "button_menu") {
         isLeaving_ = true;
         root().ShowLoading(true);
-        GotoMainLobby();
+        MgrAdmob::instance(engine()).showInterstitial(0s, true, [this] { GotoMainLobby(); });
     } else if (name == "button_retry") {
         callback_retry();
         detach();
+        MgrAdmob::instance(engine()).showInterstitial(0s, true);
     } else if (name == "button_continue") {
         Escape();
     } else {

@@ -10,6 +10,7 @@ public:
     FrameModalGamePause();
 
     void OnEnter() override;
+    void OnLeave() override;
     /// Goes on with the stage.
     void Escape() override;
     void setData(Action _retry, Action _continue);

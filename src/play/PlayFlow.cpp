@@ -5,6 +5,7 @@
 #include "play/FrameModalGameClear.h"
 #include "services/MgrGPG.h"
 #include "services/Milestones.h"
+#include "services/MgrAdmob.h"
 #include "shell/FrameModalShop.h"
 #include "shell/GameDefine.h"
 #include "shell/RootData.h"
@@ -72,7 +73,7 @@ void FrameMainGamePlay::finishClear() {
         root().AttachFrame(FRAME_NAME::MainGameTool);
         break;
     case GAME_PLAY_TYPE::PLAYER_MAP_PLAY: finishUserMap(); break;
-    case GAME_PLAY_TYPE::MULTI_PLAY: gotoLobby(); break;
+    case GAME_PLAY_TYPE::MULTI_PLAY: gotoLobbyAfterAdmob(); break;
     case GAME_PLAY_TYPE::NONE: break;
     }
     show("panel_tutorial", false);
@@ -104,6 +105,7 @@ void FrameMainGamePlay::finishUserMap() {
     if (userData().mRecommendMapPlayTime.contains(mapId)) {
         leave();
     } else {
+        MgrAdmob::instance(engine()).showInterstitial();
         root().ShowAlert(strings().RECOMMEND_MESSAGE, AlertButtonType::OK_CANCEL, recommend, leave);
     }
     userData().addPlayUsermapCount();
@@ -114,6 +116,7 @@ void FrameMainGamePlay::askForReview() {
     const int highest = userData().getLastClearStageIndex();
     if (gamePlay().getGamePlayType() != GAME_PLAY_TYPE::NORMAL_PLAY || userData().hasAppReview()) return;
     if (highest != firstReviewStage && highest != lastReviewStage) return;
+    MgrAdmob::instance(engine()).absoluteShow = true;
 
     const Action accept = [this] {
         userData().doneAppReview();

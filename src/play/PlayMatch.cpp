@@ -14,6 +14,7 @@
 #include "shell/GameDebug.h"
 #include "shell/StringTable.h"
 #include "shell/UserData.h"
+#include "services/MgrAdmob.h"
 
 namespace vantor {
 
@@ -131,7 +132,13 @@ void FrameMainGamePlay::showMatchResult(GAME_PLAY_STATE result) {
     root().DetachFrame(FRAME_NAME::ModalAlert);
     show("panel_startcount", false);
     if (auto* dialog = root().attach<FrameModalGameMultiResult>()) {
-        dialog->setData([this] { gotoMultiLobbyAfterAdmob(); }, [this] { gotoMultiRetryAfterAdmob(); },
+        const auto afterAd = [this](Action leave) {
+            return [this, leave] {
+                root().ShowLoading(true);
+                MgrAdmob::instance(engine()).EndMultiPlayShowInterstitial(leave);
+            };
+        };
+        dialog->setData(afterAd([this] { gotoMultiLobbyAfterAdmob(); }), afterAd([this] { gotoMultiRetryAfterAdmob(); }),
                         static_cast<int>(result) - static_cast<int>(MULTI_WIN));
     }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantor {
@@ -16,6 +19,16 @@ struct QuarvelGameData {
     std::string mImgFile;
     std::string mImgUrl;
     bool hasApp = false;
+
+    void setJsonData(const nlohmann::json& node);
 };
+
+// How the promotion's documents write their values. Each is empty for a missing key.
+
+/// Texts joined by "|".
+std::vector<std::string> listField(const nlohmann::json& object, const char* key);
+/// A link that is written without its ".png".
+std::string pictureLinkField(const nlohmann::json& object, const char* key);
+std::string cacheFileNameOf(std::string_view link);
 
 }  // namespace vantor

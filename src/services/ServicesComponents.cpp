@@ -3,6 +3,8 @@
 #include "engine/Templates.h"
 #include "services/RemoteList.h"
 #include "services/ServiceScreens.h"
+#include "platform/Ads.h"
+#include "services/GDPRController.h"
 
 namespace vantor {
 
@@ -10,6 +12,8 @@ void addServicesComponents(Templates& templates) {
     templates.add<FrameModalAchievements>();
     templates.add<FrameModalLeaderboards>();
     templates.add<FrameModalWaitingRoom>();
+    templates.add<GDPRController>();
+    templates.add<InterstitialScreen>();
     templates.add<RemoteList>();
 }
 

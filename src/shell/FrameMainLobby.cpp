@@ -13,8 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gameplay/MgrGamePlay.h"
-#include "platform/Preferences.h"
 #include "services/MgrGPG.h"
+#include "services/GDPRController.h"
+#include "services/MgrAdmob.h"
 #include "services/PlatformToolsManager.h"
 #include "services/ShopTables.h"
 #include "shell/Debug.h"
@@ -50,6 +51,7 @@ void FrameMainLobby::load(const Properties& properties) {
     properties.read("leftAnchor", leftAnchor);
     properties.read("rightAnchor", rightAnchor);
     properties.read("gdprCheckButton", gdprCheckButton);
+    properties.read("gdprController", gdprController);
 }
 
 void FrameMainLobby::awake() {
@@ -63,8 +65,7 @@ void FrameMainLobby::awake() {
 
     addStageTables();
     avoidNotch(engine(), leftAnchor, rightAnchor);
-    gdprCheckButton->setActive(platformTools().isGDPRCountry ||
-                               engine().get<Preferences>().getInt("isAgreeGDPR") == 1);
+    gdprCheckButton->setActive(platformTools().isGDPRCountry || GDPRController::hasAgreed(engine()));
     OnResetScreen();
 }
 
@@ -170,9 +171,21 @@ void FrameMainLobby::update() {
 
     if (root().IsLoadingActive()) return;
     if (wasBackKeyPressed()) onBackKey();
+    updateBanner();
+}
+
+void FrameMainLobby::updateBanner() {
+    MgrAdmob& ads = MgrAdmob::instance(engine());
+    const bool hasDialog = root().m_activatedModal;
+    if (!ads.isBannerRightActive()) {
+        if (!hasDialog && panel_gameCenter->isActive()) ads.showBannerRight();
+    } else if (hasDialog) {
+        ads.DestroyBannerRight();
+    }
 }
 
 void FrameMainLobby::onBackKey() {
+    if (gdprController->takeBackKey()) return;
     if (panel_gameCenter->isActive() || panel_option->isActive()) {
         hideSidePanel();
     } else {

@@ -10,12 +10,13 @@ namespace vantor {
 
 class Anchor;
 class CenterOnChild;
+class GDPRController;
 class ScrollView;
 class StageGroupListItem;
 struct StageTableData;
 
 /// The main screen: the stage pages, the counters, the menus and their two side panels.
-/// Properties: "leftAnchor", "rightAnchor" and "gdprCheckButton" (paths).
+/// Properties: "leftAnchor", "rightAnchor", "gdprCheckButton" and "gdprController" (paths).
 class FrameMainLobby : public MainFrame<FRAME_NAME::MainLobby> {
 public:
     FrameMainLobby();
@@ -50,6 +51,7 @@ private:
     void updateStageInfo();
     void OnResetScreen();
     void onBackKey();
+    void updateBanner();
 
     // The menus, in FrameMainLobbyMenus.cpp
 
@@ -84,6 +86,7 @@ private:
     Anchor* leftAnchor = nullptr;
     Anchor* rightAnchor = nullptr;
     Node* gdprCheckButton = nullptr;
+    GDPRController* gdprController = nullptr;
     AppliedScreenSize appliedSize_;
 };
 

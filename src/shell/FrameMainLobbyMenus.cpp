@@ -7,8 +7,11 @@
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
 #include "services/MgrGPG.h"
+#include "services/GDPRController.h"
+#include "services/MgrAdmob.h"
 #include "services/MgrNative.h"
 #include "services/PlatformToolsManager.h"
+#include "services/QuarvelData.h"
 #include "shell/FrameMainLobby.h"
 #include "shell/RootBase.h"
 #include "shell/RootData.h"
@@ -38,6 +41,12 @@ void FrameMainLobby::prepareMenus() {
         }
     }
 
+    // Without a network the button still has that to tell.
+    node()
+        .at<Button>("RightAnchor/panel_menu_1/button_moreGames")
+        .setUsable(QuarvelData::instance(engine()).mayShowBoard() ||
+                   !engine().get<Device>().isNetworkReachable());
+
     optionGrid_->at<Label>("button_reward/label").setText(userData().CSUUID);
     panel_option->at<Label>("panel_menu/contents/VersionLabel")
         .setText("VER." + platformTools().clientVersion + " " + platformTools().clientVersionCode);
@@ -66,6 +75,7 @@ void FrameMainLobby::updateSoundView() {
 void FrameMainLobby::hideSidePanel() {
     panel_gameCenter->setActive(false);
     panel_option->setActive(false);
+    MgrAdmob::instance(engine()).DestroyBannerRight();
 }
 
 void FrameMainLobby::toggleSidePanel(Node& panel) {
@@ -82,6 +92,7 @@ void FrameMainLobby::onClickCloseSlidePanel() {
 void FrameMainLobby::openGameCenter() {
     toggleSidePanel(*panel_gameCenter);
     if (!panel_gameCenter->isActive()) return;
+    MgrAdmob::instance(engine()).showBannerRight();
     showSignedIn(gameService(engine()).Authenticated());
     for (const char* match : {"button_multiplayer", "button_invitefriends", "button_invitations"}) {
         panel_gameCenter->at("panel_menu/contents").at(match).setActive(false);
@@ -164,6 +175,7 @@ void FrameMainLobby::onClickGameCenterMenus(Node& obj) {
 }
 
 void FrameMainLobby::OnClickGDPRButton() {
+    gdprController->OnStartGDPRCheck(false);
     playFX("sn1");
 }
 
@@ -190,6 +202,10 @@ void FrameMainLobby::openMoreGames() {
         return;
     }
     hideSidePanel();
+    if (!QuarvelData::instance(engine()).CanShowMoreGames(false)) return;
+    rootData().m_isFacebookCommunity = !rootData().m_isFacebookCommunity;
+    updateCommunityView();
+    root().AttachFrame(FRAME_NAME::ModalMoreGames);
 }
 
 std::string FrameMainLobby::linkOf(std::string_view button) const {

@@ -1,7 +1,11 @@
 #include "shell/FrameModalGameExit.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "services/QuarvelData.h"
+#include "shell/RootBase.h"
+#include "shell/RootData.h"
 #include "shell/StringTable.h"
 
 namespace vantor {
@@ -13,6 +17,7 @@ FrameModalGameExit::FrameModalGameExit() {
 void FrameModalGameExit::OnEnter() {
     FrameBase::OnEnter();
     node().at<Label>("contents/label_message").setText(strings().EXIT_MESSAGE);
+    node().at<Button>("contents/button_moregame").setUsable(QuarvelData::instance(engine()).mayShowBoard());
 }
 
 void FrameModalGameExit::onClickButton(Node& obj) {
@@ -21,6 +26,10 @@ void FrameModalGameExit::onClickButton(Node& obj) {
         KillProcess();
         detach();
     } else if (obj.name() == "button_x") {
+        detach();
+    } else if (obj.name() == "button_moregame" && QuarvelData::instance(engine()).CanShowMoreGames(false)) {
+        rootData().m_isFacebookCommunity = !rootData().m_isFacebookCommunity;
+        root().AttachFrame(FRAME_NAME::ModalMoreGames);
         detach();
     }
 }

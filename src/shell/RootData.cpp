@@ -8,6 +8,7 @@
 #include "engine/draw/Typesetter.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
+#include "services/MgrAdmob.h"
 #include "services/MgrNative.h"
 #include "services/PlatformToolsManager.h"
 #include "shell/GameDebug.h"
@@ -44,6 +45,7 @@ void RootData::initData() {
         loadTexts();
         userData().Initialize();
         ToolData::instance(engine()).Initialize();
+        MgrAdmob::instance(engine()).Initialize();
         gamePlay().screenCellCountX = std::min(gamePlay().screenCellCountX, measureScreen());
         m_isInitData = true;
 

@@ -7,7 +7,9 @@
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Preferences.h"
 #include "services/ExtraSDKManager.h"
+#include "services/GDPRController.h"
 #include "services/PlatformToolsManager.h"
+#include "services/QuarvelData.h"
 #include "shell/RootData.h"
 #include "shell/UserData.h"
 
@@ -45,6 +47,7 @@ void RootEntry::started() {
 }
 
 Routine RootEntry::NextScene(Seconds fTime) {
+    start(QuarvelData::instance(engine()).SendQuarvelMoreGames());
     co_await gameTime(fTime);
     Node& terms = node().at("panel_provision");
     terms.setActive(showProvision);
@@ -56,12 +59,13 @@ Routine RootEntry::NextScene(Seconds fTime) {
 
 void RootEntry::nextScene() {
     if (showProvision) {
-        const Node& terms = node().at("panel_provision");
+        Node& terms = node().at("panel_provision");
         if (!terms.at<Toggle>("button_check_0").isChecked() ||
             !terms.at<Toggle>("button_check_1").isChecked())
             return;
         engine().get<Preferences>().setInt(provisionKey, 1);
         showProvision = false;
+        terms.setActive(false);
     }
     OnCheckGDPR();
 }
@@ -71,8 +75,12 @@ void RootEntry::onClickButton(Node& obj) {
 }
 
 void RootEntry::OnCheckGDPR() {
-    platformTools().isGDPRCountry = false;
-    OnAgreeGDPR();
+    if (GDPRController::isCheckDue(engine())) {
+        start(node().at<GDPRController>("consent").Initialize([this] { OnAgreeGDPR(); }, true));
+    } else {
+        platformTools().isGDPRCountry = false;
+        OnAgreeGDPR();
+    }
 }
 
 void RootEntry::OnAgreeGDPR() {

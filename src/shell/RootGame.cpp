@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "gameplay/MgrGamePlay.h"
 #include "play/FrameMainGamePlay.h"
+#include "services/QuarvelData.h"
 #include "shell/FrameMainLobby.h"
 #include "shell/FrameModalAlert.h"
 #include "shell/FrameModalShop.h"
@@ -35,6 +36,13 @@ void RootGame::started() {
     rootData().initData();
     gamePlay().generateGamePlayPool();
     AttachFrame(FRAME_NAME::MainLobby);
+
+    const QuarvelData& promotion = QuarvelData::instance(engine());
+    if (promotion.CanShowMoreGames(true)) {
+        AttachFrame(FRAME_NAME::ModalMoreGames);
+    } else if (promotion.CanShowCrossGame()) {
+        AttachFrame(FRAME_NAME::ModalCrossGame);
+    }
 }
 
 void RootGame::update() {

@@ -8,6 +8,7 @@
 #include "shell/FrameModalInput.h"
 #include "shell/FrameModalReward.h"
 #include "shell/FrameModalShop.h"
+#include "shell/PromotionDialogs.h"
 #include "shell/RootEntry.h"
 #include "shell/RootGame.h"
 #include "shell/SmallComponents.h"
@@ -21,8 +22,10 @@ void addShellComponents(Templates& templates) {
     templates.add<FrameMainLobby>();
     templates.add<FrameModalAlert>();
     templates.add<FrameModalAttend>();
+    templates.add<FrameModalCrossGame>();
     templates.add<FrameModalGameExit>();
     templates.add<FrameModalInput>();
+    templates.add<FrameModalMoreGames>();
     templates.add<FrameModalReward>();
     templates.add<FrameModalShop>();
     templates.add<LoadingObject>();

@@ -15,14 +15,15 @@ TEST(StartUp, KoreanPlayersAcceptBothTermsOnce) {
     EXPECT_EQ(game.node("button_check_1").text, "동의합니다");
 
     game.click("button_check_1");
-    // The overlay keeps the pointer off the boxes by now, so tick again behind it.
+    // The boxes are gone by now, so tick again without the pointer.
     Node& box = *game.findNode("button_check_1");
     game.wait(0.3s);
     game.root().node().send("onClickButton", {&box});
-    game.wait(0.35s);
+    game.wait(1.35s);
     EXPECT_EQ(game.state().scene, "Game") << "a second load would have begun the fade anew";
 
-    game.restart();
+    game.stop();
+    game.wait(3s);
     EXPECT_EQ(game.node("sprite_title_lang").sprite, "menu_title_ko");
 }
 

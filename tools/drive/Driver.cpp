@@ -5,11 +5,15 @@
 #include <thread>
 
 #include "app/App.h"
+#include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/draw/Renderer.h"
+#include "engine/ui/Toggle.h"
 #include "gameplay/MgrGamePlay.h"
+#include "platform/Ads.h"
 #include "platform/Device.h"
 #include "services/MgrGPG.h"
+#include "services/GDPRController.h"
 #include "shell/FrameMainLobby.h"
 #include "shell/MgrSound.h"
 #include "shell/RootBase.h"
@@ -29,6 +33,16 @@ constexpr Seconds longestSettling = 40s;
 /// stamps is then the same in every run.
 constexpr Ticks stageRhythm = 5min;
 constexpr int textStageIndex = 1;
+
+/// Accepts the terms and gives consent if the first scene is waiting for that, so that a script plays the
+/// same in every country.
+void answerFirstScene(Node& scene) {
+    if (const Node& terms = scene.at("panel_provision"); terms.isActive()) {
+        for (const char* box : {"button_check_0", "button_check_1"}) terms.at<Toggle>(box).setChecked(true);
+        scene.send("onClickButton", {&terms.at("button_check_1")});
+    }
+    if (auto& consent = scene.at<GDPRController>("consent"); consent.isAsking()) consent.OnAgrre();
+}
 
 }  // namespace
 
@@ -122,6 +136,8 @@ void Driver::settle() {
 }
 
 void Driver::lobby() {
+    if (const Node* ad = Camera::current(engine())->node().find("Interstitial"))
+        ad->at<InterstitialScreen>().close();
     if (const FrameBase* screen = root().GetActiveMainFrame();
         screen && screen->GetFrameName() != FRAME_NAME::MainLobby) {
         root().DetachAllModalFrame();
@@ -131,17 +147,18 @@ void Driver::lobby() {
         wait(0.2s);
     }
     const auto showsPages = [this] {
+        if (engine().sceneName() == "Entry") answerFirstScene(engine().scene());
         const auto* lobby = root().frame<FrameMainLobby>();
         return lobby && lobby->IsActive() && lobby->hasPages();
     };
     if (!runUntil(showsPages, longestStartUp)) {
-        throw DriveError(engine().isQuitting() ? "the game has quit"
-                         : engine().sceneName() == "Entry"
-                             ? "the first scene does not end; it may be waiting for the terms or for consent"
-                             : "the lobby does not show its pages");
+        throw DriveError(engine().isQuitting() ? "the game has quit" : "the lobby does not show its pages");
     }
     // Some buttons do nothing during the sign-in. A server that hangs is not waited for.
     (void)runUntil([this] { return !gameService(engine()).Authenticating(); }, signInPatience);
+    auto& consent = root().frame<FrameMainLobby>()->node().at<GDPRController>("consent");
+    consent.settingGDPRAppCloseObject->setActive(false);
+    consent.OnCloseSettingGDPRCheckObject();
     root().DetachAllModalFrame();
     frames();
 }

@@ -67,7 +67,8 @@ public:
 
     // Getting around
 
-    /// Runs until the lobby shows its pages, and closes the dialogs over it. Leaves any other screen.
+    /// Runs until the lobby shows its pages, and closes the dialogs over it. Leaves any other screen,
+    /// closes an ad, and accepts the terms and the consent question on the way.
     void lobby();
     /// These two open a stage from the lobby and run its first frame, which at 60 frames a second is too
     /// short for a fixed step. What follows is the same in every run, however long it took to get there.

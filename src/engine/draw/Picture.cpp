@@ -9,12 +9,12 @@ namespace vantor {
 namespace {
 
 /// A PNG begins with its signature and the chunk that holds its width and height.
-bool hasAcceptableHeader(std::string_view png) {
+bool hasAcceptableHeader(std::string_view png, int sideLimit) {
     constexpr std::string_view start{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
     const auto isSide = [&](std::size_t at) {
         std::uint32_t side = 0;
         for (const char byte : png.substr(at, 4)) side = side << 8 | static_cast<unsigned char>(byte);
-        return side >= 1 && side <= Picture::longestSide;
+        return side >= 1 && std::int64_t{side} <= sideLimit;
     };
     return png.size() >= start.size() + 8 && png.starts_with(start) && isSide(start.size()) &&
            isSide(start.size() + 4);
@@ -40,8 +40,8 @@ Picture::Picture(int width, int height, std::vector<Pixel> pixels)
         throw std::invalid_argument("A picture's pixels do not match its size");
 }
 
-std::optional<Picture> Picture::decodePng(std::string_view bytes) {
-    if (bytes.size() > mostBytes || !hasAcceptableHeader(bytes)) return std::nullopt;
+std::optional<Picture> Picture::decodePng(std::string_view bytes, int sideLimit) {
+    if (bytes.size() > mostBytes || !hasAcceptableHeader(bytes, sideLimit)) return std::nullopt;
     const Handle<cairo_surface_t, cairo_surface_destroy> decoded(
         cairo_image_surface_create_from_png_stream(takeBytes, &bytes));
     if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;

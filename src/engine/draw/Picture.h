@@ -27,7 +27,7 @@ public:
     Picture(int width, int height, std::vector<Pixel> pixels);
 
     /// None for what is no PNG, damaged or too large.
-    static std::optional<Picture> decodePng(std::string_view bytes);
+    static std::optional<Picture> decodePng(std::string_view bytes, int sideLimit = longestSide);
     static std::optional<Picture> readPng(const std::filesystem::path& file);
     std::string encodePng() const;
 
