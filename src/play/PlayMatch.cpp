@@ -9,12 +9,12 @@
 #include "play/FrameMainGamePlay.h"
 #include "play/FrameModalGameMultiResult.h"
 #include "services/CountryFlags.h"
+#include "services/MgrAdmob.h"
 #include "services/MgrGPG.h"
 #include "services/Milestones.h"
 #include "shell/GameDebug.h"
 #include "shell/StringTable.h"
 #include "shell/UserData.h"
-#include "services/MgrAdmob.h"
 
 namespace vantor {
 
@@ -138,7 +138,8 @@ void FrameMainGamePlay::showMatchResult(GAME_PLAY_STATE result) {
                 MgrAdmob::instance(engine()).EndMultiPlayShowInterstitial(leave);
             };
         };
-        dialog->setData(afterAd([this] { gotoMultiLobbyAfterAdmob(); }), afterAd([this] { gotoMultiRetryAfterAdmob(); }),
+        dialog->setData(afterAd([this] { gotoMultiLobbyAfterAdmob(); }),
+                        afterAd([this] { gotoMultiRetryAfterAdmob(); }),
                         static_cast<int>(result) - static_cast<int>(MULTI_WIN));
     }
 

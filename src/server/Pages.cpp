@@ -23,7 +23,7 @@ constexpr const char* consentPage = R"(<!DOCTYPE html>
 </style>
 <h1>Vantor and your data</h1>
 <p>Vantor has no tracking and no advertising network. Unless you start it with a server's address, the server runs
-inside the game and nothing leaves your computer.</p>
+inside the game and nothing leaves your computer. Any ads are pictures from a folder on your computer.</p>
 
 <h2>On your computer</h2>
 <p>The game's data folder holds your progress, coins, items and settings, your answer to the consent question,
@@ -39,11 +39,13 @@ and scores on the leaderboards.</li>
 maps. The server keeps the map, the time and a one-way digest of the id. Everyone can see the map, the time and a
 part of that digest.</li>
 <li><b>Playing, recommending or reporting a map</b> adds one to a count. Who did so is not kept.</li>
+<li><b>Searching for a map</b> sends the words you typed. They are not kept.</li>
 <li><b>Asking for a reward</b> sends the last 12 characters of your installation id.</li>
 <li><b>In a match</b> your opponent receives your display name, country, wins and losses, furthest stage, how long
 your game has been running, your ball's position and your finishing time. The server passes these on and keeps
 none of them.</li>
-<li><b>At the start</b> the game asks for a list of other games and their pictures, and sends nothing about you.</li>
+<li><b>At the start</b> the game asks for a list of other games and their pictures, and sends nothing about you.
+The list may name pictures on other servers, which then see your network address too.</li>
 </ul>
 <p>Like every server, this one sees your network address while you are connected. It does not record it. To have
 something removed from a server, ask the person who runs it.</p>

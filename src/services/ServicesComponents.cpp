@@ -1,10 +1,10 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/Templates.h"
-#include "services/RemoteList.h"
-#include "services/ServiceScreens.h"
 #include "platform/Ads.h"
 #include "services/GDPRController.h"
+#include "services/RemoteList.h"
+#include "services/ServiceScreens.h"
 
 namespace vantor {
 

@@ -13,9 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gameplay/MgrGamePlay.h"
-#include "services/MgrGPG.h"
 #include "services/GDPRController.h"
 #include "services/MgrAdmob.h"
+#include "services/MgrGPG.h"
 #include "services/PlatformToolsManager.h"
 #include "services/ShopTables.h"
 #include "shell/Debug.h"
@@ -94,6 +94,12 @@ void FrameMainLobby::OnEnter() {
     prepareMenus();
     updateUserInfo();
     start(delayOnEnter());
+}
+
+void FrameMainLobby::OnLeave() {
+    // A match may begin while a side panel is open, whose banner would stay over the stage.
+    hideSidePanel();
+    FrameBase::OnLeave();
 }
 
 void FrameMainLobby::grantAttendance() {

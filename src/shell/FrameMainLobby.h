@@ -23,6 +23,7 @@ public:
 
     void OnInit(RootBase& root) override;
     void OnEnter() override;
+    void OnLeave() override;
 
     /// The pages are built a moment after the first entry.
     bool hasPages() const { return !stageGroupItems.empty(); }

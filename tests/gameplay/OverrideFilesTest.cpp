@@ -19,7 +19,7 @@ TEST(OverrideFiles, ApplyOnADesktopOnly) {
                           "ballSpeedX=3.5\tfaster\nbeginBallOffset=1\notherPlayerName=a b\n"
                           "stageClearCoin0= +7 \ndoubleTapTime=0.25\n");
         game.folder.write("stageData/shopProduct.txt", "item_count_0=5\nitem_count_2=9\nitem_price_1=40");
-        game.lobby();
+        game.frames();
         const MgrGamePlay& manager = game.get<MgrGamePlay>();
         const SHOP_PRODUCT& shop = game.get<SHOP_PRODUCT>();
         EXPECT_THAT(game.get<RootData>().logStr, ::testing::StartsWith("<0>"));
