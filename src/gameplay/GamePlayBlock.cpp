@@ -6,6 +6,8 @@ namespace {
 constexpr float bottomRebound = -0.2f;
 /// The speed with which a dash or a flight comes back from a side.
 constexpr float fastSideRebound = 0.3f;
+/// The space that the ball needs above its middle, as a share of its size.
+constexpr float leastHeadroom = 0.25f;
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void GamePlayBlock::onTriggerEnterBall(Collider& ball) {
 
 void GamePlayBlock::onCollisionEnter2D(const Collision& collision) {
     if (isBall(collision.other)) {
-        onCollisionEnterBall(collision, checkBallBoundsSide(collision));
+        const BoundsSide side = checkBallBoundsSide(collision);
+        if (wouldLiftThroughWall(side)) return squeezeBallOut();
+        onCollisionEnterBall(collision, side);
     } else if (collision.other.node().tag() == blockTag) {
         onCollisionEnterBlock(collision);
     }
@@ -58,10 +62,26 @@ void GamePlayBlock::triggerBounceProcess(BoundsSide boundsSide) {
     }
 }
 
-void GamePlayBlock::placeBallAgainst(Direction side) {
+Vec2 GamePlayBlock::spotAgainst(Direction side) const {
     const Vec2 against = position() + unitVector(side) * game().contactDistance();
     const Vec2 now = ball().position();
-    ball().setPosition(isHorizontal(side) ? Vec2{against.x, now.y} : Vec2{now.x, against.y});
+    return isHorizontal(side) ? Vec2{against.x, now.y} : Vec2{now.x, against.y};
+}
+
+bool GamePlayBlock::hasRoomOnTop() const {
+    return !game().isInWall(spotAgainst(Direction::Up) + Vec2{0, game().ballSize * leastHeadroom});
+}
+
+bool GamePlayBlock::wouldLiftThroughWall(BoundsSide side) const {
+    if (!isFromAbove(side) || jumpPower <= 0) return false;
+    const bool cameFromBelow = ball().movedFrom().y < position().y - game().screenCellSize / 2;
+    return !hasRoomOnTop() || (cameFromBelow && game().isInWall(ball().position()));
+}
+
+void GamePlayBlock::squeezeBallOut() {
+    const Vec2 spot = spotAgainst(flankNearestBall());
+    if (game().isInWall(spot)) return game().killBall();
+    ball().setPosition(spot);
 }
 
 void GamePlayBlock::bounceOffTop() {

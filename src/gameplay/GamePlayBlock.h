@@ -24,9 +24,20 @@ protected:
     /// The standard bounce off that side, without a kind's own handlers; none for `Center` and `None`.
     void triggerBounceProcess(BoundsSide boundsSide);
     /// Puts the ball against that side, and keeps its place along it.
-    void placeBallAgainst(Direction side);
+    void placeBallAgainst(Direction side) { ball().setPosition(spotAgainst(side)); }
+    Direction flankNearestBall() const {
+        return ball().position().x < position().x ? Direction::Left : Direction::Right;
+    }
+    /// Whether the ball, if it were put on top, would be clear of the walls.
+    bool hasRoomOnTop() const;
 
 private:
+    Vec2 spotAgainst(Direction side) const;
+    /// A bounce puts the ball on top. That must not take it into a wall above, which would lift it in turn,
+    /// nor through this block when something has driven it in from below.
+    bool wouldLiftThroughWall(BoundsSide side) const;
+    /// The ball slips off the nearer flank, or is crushed if a wall is in the way.
+    void squeezeBallOut();
     void bounceOffTop();
     void bounceOffBottom();
     void bounceOffSide(Direction side);

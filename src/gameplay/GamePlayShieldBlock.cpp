@@ -19,7 +19,7 @@ void GamePlayShieldBlock::shatterShield(BoundsSide side, Seconds delay) {
     constexpr Color shardColor{0.62f, 0.9f, 1, 0.5f};
     playFX("sn4");
     if (isFromAbove(side) || side == BoundsSide::None) {
-        placeBallAgainst(Direction::Up);
+        if (hasRoomOnTop()) placeBallAgainst(Direction::Up);
         ball().currentVeclocity.y = game().jumpNormalSpeed;
     }
     playEffect("effect_block_destruction", {}, 0, shardColor);

@@ -191,6 +191,8 @@ public:
     std::vector<GamePlayObject*> getObjectList(GAME_PLAY_OBJECT_TYPE type) const;
     /// The first object whose cell a ball at that point would touch.
     GamePlayObject* getCollisionObject(Vec2 point) const;
+    /// Whether the point is inside a wall: an object that is solid, stays put and does not take the ball in.
+    bool isInWall(Vec2 point) const;
     /// The objects within half a cell of the point.
     std::vector<GamePlayObject*> getCollisionObjectList(Vec2 point) const;
 

@@ -101,6 +101,13 @@ GamePlayObject* MgrGamePlay::getCollisionObject(Vec2 point) const {
     return nullptr;
 }
 
+bool MgrGamePlay::isInWall(Vec2 point) const {
+    const GamePlayObject* wall = objectActivities.at(getCoordinate(point), [](const GamePlayObject& object) {
+        return !object.canPass() && !object.isMover && !object.isPortal() && !object.isLauncher;
+    });
+    return wall && isWithin(*wall, point, screenCellSize / 2);
+}
+
 std::vector<GamePlayObject*> MgrGamePlay::getCollisionObjectList(Vec2 point) const {
     return objectsWhere(objectActivities, [&](const GamePlayObject& object) {
         return isWithin(object, point, screenCellSize / 2);

@@ -26,10 +26,11 @@ GamePlayObject* ObjectTable::find(int key) const {
     return key >= 0 && key < std::ssize(byKey_) ? byKey_[key] : nullptr;
 }
 
-GamePlayObject* ObjectTable::at(Cell cell) const {
+GamePlayObject* ObjectTable::at(Cell cell, bool (*accepts)(const GamePlayObject&)) const {
     int first = -1;
     for (const Occupant& occupant : lineAt(columns_, cell.x)) {
-        if (occupant.cell == cell && (first < 0 || occupant.place < first)) first = occupant.place;
+        if (occupant.cell != cell || (first >= 0 && occupant.place > first)) continue;
+        if (!accepts || accepts(*entries_[occupant.place].object)) first = occupant.place;
     }
     return first < 0 ? nullptr : entries_[first].object;
 }

@@ -20,8 +20,8 @@ public:
     /// The object that holds the key, or null.
     GamePlayObject* find(int key) const;
     bool contains(int key) const { return find(key); }
-    /// The first object in that cell, or null.
-    GamePlayObject* at(Cell cell) const;
+    /// The first object in that cell, of those that it `accepts` if that is given; or null.
+    GamePlayObject* at(Cell cell, bool (*accepts)(const GamePlayObject&) = nullptr) const;
     /// The nearest object beyond `from`, along its row or column, that `accepts`; of equals the first.
     GamePlayObject* nearest(Cell from, Direction direction, bool (*accepts)(const GamePlayObject&)) const;
     /// Whether none of its kind comes after an object of the table.

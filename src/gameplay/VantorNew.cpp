@@ -34,7 +34,8 @@ Vec2 VantorNew::position() const {
 }
 
 void VantorNew::setPosition(Vec2 position) {
-    flewFrom_.reset();
+    hasFlown_ = false;
+    movedFrom_ = position;
     node().setPosition(position);
 }
 
@@ -108,15 +109,16 @@ void VantorNew::advance(float dt) {
 }
 
 void VantorNew::move(float dt) {
+    movedFrom_ = position();
     m_rigidbody2D->moveTo(position() + currentVeclocity * (unitsPerWorldUnit * dt));
 }
 
 void VantorNew::fly(float dt) {
     currentVeclocity = gamePlay_->currentLaunchPower;
     const float stride = currentVeclocity.length() * unitsPerWorldUnit * dt;
-    const std::optional<Vec2> before = std::exchange(flewFrom_, position());
+    const bool hadFlown = std::exchange(hasFlown_, true);
     // A block can stop the ball where it has no side to bounce it off, such as on its very corner.
-    if (before && distance(*before, position()) <= stride * stalledShare) gamePlay_->releaseBall();
+    if (hadFlown && distance(movedFrom_, position()) <= stride * stalledShare) gamePlay_->releaseBall();
     move(dt);
 }
 
@@ -162,7 +164,7 @@ void VantorNew::updateMoveMap(bool animation) {
 }
 
 void VantorNew::updateBallState(GAME_PLAY_BALL_STATE state) {
-    flewFrom_.reset();
+    hasFlown_ = false;
     switch (state) {
     case State::Clear: return node().setActive(false);
     case State::Dead:

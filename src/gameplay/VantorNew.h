@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Math.h"
 #include "gameplay/PlayStates.h"
 #include "shell/GameComponent.h"
@@ -27,6 +25,8 @@ public:
     bool stageItemUseTuto = false;
 
     Vec2 position() const;
+    /// Where it was before the physics last moved it.
+    Vec2 movedFrom() const { return movedFrom_; }
     /// Puts the ball there at once, in place of any move that it was to make.
     void setPosition(Vec2 position);
     /// Gives the collider and the picture the size that the tuning asks for.
@@ -92,8 +92,9 @@ private:
     Seconds doubleLeftTapTime{};
     Seconds doubleRightTapTime{};
     AppliedScreenSize appliedSize_;
-    /// Where the last step of a launcher flight began.
-    std::optional<Vec2> flewFrom_;
+    Vec2 movedFrom_;
+    /// That move was a step of the flight that is under way.
+    bool hasFlown_ = false;
     RoutineId hint_ = RoutineId::None;
 };
 

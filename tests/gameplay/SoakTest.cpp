@@ -57,6 +57,31 @@ TEST_P(Soak, TheBallNeverEntersABlockLeavesTheRoomOrComesToRest) {
     }
 }
 
+TEST_P(Soak, NoMovingBlockDrivesTheBallIntoAWall) {
+    const int fps = GetParam();
+    const Legend legend = {{'j', {6}},  {'-', {11}}, {'|', {12}}, {'u', {39}}, {'r', {40}}, {'d', {41}},
+                           {'l', {42}}, {'U', {43}}, {'R', {44}}, {'D', {45}}, {'L', {46}}};
+    const std::string_view movers = "----||||||urdlURDL";
+    Game game({}, fps);
+    for (int seed = 0; seed < 60; ++seed) {
+        Random random(seed * 1000 + fps);
+        auto rows = randomMaze(random);
+        for (std::string& row : rows) {
+            for (char& content : row) {
+                if (content == '.' && random.below(100) < 12) content = movers[random.below(movers.size())];
+            }
+        }
+        game.playRows(rows, legend);
+        const MgrGamePlay& manager = game.get<MgrGamePlay>();
+        for (int frame = 0; frame < 15 * fps && manager.isPlaying(); ++frame) {
+            const Cell cell = manager.getCoordinate(manager.ballObject->position());
+            ASSERT_NE(rows.at(cell.y).at(cell.x), '#') << "seed " << seed << ", frame " << frame;
+            steerAtRandom(game, random, fps);
+            game.frames();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesASecond, Soak, ::testing::Values(30, 60, 144));
 
 TEST(Replay, AStagePlaysTheSameWhateverWasPlayedBefore) {

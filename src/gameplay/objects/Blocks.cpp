@@ -44,8 +44,7 @@ void GamePlayObject_6::collisionEnterTopBall(const Collision& collision) {
 
 void GamePlayObject_19::onCollisionEnterBall(const Collision& collision, BoundsSide side) {
     GamePlayBlock::onCollisionEnterBall(collision, side);
-    if (side == BoundsSide::None)
-        stickTo(ball().position().x < position().x ? Direction::Left : Direction::Right);
+    if (side == BoundsSide::None) stickTo(flankNearestBall());
     game().lastBouncedPoint = cell();
 }
 

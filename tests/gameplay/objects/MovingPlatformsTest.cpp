@@ -36,6 +36,17 @@ TEST_F(Platforms, ALiftCarriesTheBouncingBallUp) {
     EXPECT_TRUE(game.reaches("CLEAR"));
 }
 
+TEST_F(Platforms, ABallOnALiftsEdgeSlipsOffUnderTheLipOfAWall) {
+    game.playRows({"....", "#..S", "#..#", "....", ".|..", "##.."}, legend);
+    const GamePlayObject& lift = *manager().getObject(1, 4);
+    ASSERT_TRUE(game.runUntil([&] { return lift.position().y > manager().getPosition(1, 3).y - 20; }));
+    ball().setPosition(lift.position() + Vec2{-26, 35});
+    ball().currentVeclocity = {};
+    game.wait(1.5s);
+    EXPECT_TRUE(manager().isPlaying());
+    EXPECT_EQ(manager().lastBouncedPoint, (Cell{0, 5}));
+}
+
 TEST_F(Platforms, AChainKeepsItsSpacingAndItsRange) {
     game.playRows({".......", "S......", "#---..#"}, legend);
     for (int frame = 0; frame < 1200; ++frame) {

@@ -1,3 +1,4 @@
+#include "../Stages.h"
 #include "TinyStages.h"
 
 namespace vantor::test {
@@ -34,6 +35,29 @@ TEST(StepMovers, AutomaticOnesRunFromTheFirstLanding) {
         {"crushing the ball", {".", ".", "#", ".", "S", "U"}, {}, "DEAD", {".", ".", "#", "U", "S", "."}},
     });
     // clang-format on
+}
+
+using SidewaysMovers = StageTest;
+
+TEST_F(SidewaysMovers, ThatStepIntoTheBallLiftItPushItOnOrCrushIt) {
+    const struct {
+        Rows rows;
+        std::optional<Cell> ballAfter;
+    } cases[] = {
+        {{"....S", "....#", "#....", "R...#", "#####"}, Cell{1, 2}},
+        {{"....S", "....#", "###..", "R...#", "#####"}, Cell{2, 3}},
+        {{"....S", "....#", "###..", "R.#.#", "#####"}, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        game.playRows(test.rows, legend);
+        throwBall({1, 3}, {5, 0});
+        manager().getObject(0, 3)->placeAt({1, 3});
+        steps(2);
+        EXPECT_EQ(manager().isPlaying(), test.ballAfter.has_value());
+        if (test.ballAfter) {
+            EXPECT_EQ(manager().getCoordinate(ball().position()), *test.ballAfter);
+        }
+    }
 }
 
 }  // namespace
