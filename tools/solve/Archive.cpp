@@ -80,8 +80,11 @@ Archive::Entry& Archive::Grouping::pick(Random& random) {
     const auto draw = [&] {
         return group[static_cast<std::size_t>(random.below(static_cast<int>(group.size())))];
     };
-    Entry* picked = std::min({draw(), draw(), draw()},
-                             [](const Entry* a, const Entry* b) { return a->picks < b->picks; });
+    // Always taking the least tried would pick the newest, and the runs would grow ever longer.
+    const auto cost = [](const Entry* entry) {
+        return entry->picks * beatsPerBounce + std::ssize(entry->beats);
+    };
+    Entry* picked = std::ranges::min({draw(), draw(), draw(), draw()}, {}, cost);
     ++picked->picks;
     return *picked;
 }
