@@ -13,7 +13,7 @@
 
 namespace vantor {
 
-App::App(const Settings& settings, EngineDef def) : engine_(std::move(def)) {
+App::App(const Settings& settings, EngineDef def) : lock_(settings.folder), engine_(std::move(def)) {
     engine_.screen().width = settings.width;
     engine_.screen().height = settings.height;
     const Settings& provided = engine_.provide(std::make_shared<Settings>(settings));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/Settings.h"
 
 namespace vantor {
@@ -16,7 +17,7 @@ class Server;
 /// Both preference stores are saved when it ends.
 class App {
 public:
-    /// The screen's size is the settings'.
+    /// The screen's size is the settings'. Throws when another game is using their folder.
     App(const Settings& settings, EngineDef def);
     ~App();
 
@@ -25,6 +26,8 @@ public:
 private:
     std::string embeddedServerUrl();
 
+    /// Held until the last save is done.
+    FolderLock lock_;
     /// Outlives the engine, whose services may still be talking to it.
     std::unique_ptr<server::Server> embeddedServer_;
     Engine engine_;

@@ -9,6 +9,7 @@
 #include "platform/Hosts.h"
 #include "platform/Url.h"
 #include "shell/Debug.h"
+#include "shell/GameDefine.h"
 #include "shell/RootBase.h"
 #include "shell/RootData.h"
 #include "shell/StringTable.h"
@@ -157,7 +158,7 @@ Routine ServerProcess::sendProtocol(HttpRequestDef def, Completion complete) {
 Routine ServerProcess::delaySendQuarvelReward(RewardCompletion success) {
     HttpRequestDef def;
     def.url = engine().get<Hosts>().rewards() + std::string(protocol::rewardPath);
-    def.form = HttpForm{{"idx", userData().CSUUID}, {"gameid", engine().get<Settings>().gameId}};
+    def.form = HttpForm{{"idx", userData().CSUUID}, {"gameid", GameDefine::QUARVEL_GAMEID(engine())}};
     def.timeout = inMilliseconds(rewardTimeLimit);
     const HttpRequest request(engine(), std::move(def));
     co_await request.completion();

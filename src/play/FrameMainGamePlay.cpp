@@ -2,6 +2,7 @@
 
 #include "editor/ToolData.h"
 #include "engine/Engine.h"
+#include "engine/Properties.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +11,7 @@
 #include "gameplay/VantorNew.h"
 #include "platform/Device.h"
 #include "play/FrameModalGamePause.h"
+#include "play/PlayItem.h"
 #include "services/MgrAdmob.h"
 #include "shell/RootData.h"
 
@@ -32,7 +34,16 @@ void hideOtherControls(Node& guidance) {
 FrameMainGamePlay::FrameMainGamePlay() {
     offer("checkGamePlayState", &FrameMainGamePlay::checkGamePlayState);
     offer("onClickItem", &FrameMainGamePlay::onClickItem);
-    offer("onClickExit", &FrameMainGamePlay::onExit);
+    offer("onClickExit", &FrameMainGamePlay::onClickExit);
+}
+
+void FrameMainGamePlay::load(const Properties& properties) {
+    properties.read("panel_top_leftAnchor", panel_top_leftAnchor);
+    properties.read("panel_top_rightAnchor", panel_top_rightAnchor);
+    properties.read("panel_top_topAnchor", panel_top_topAnchor);
+    properties.read("panel_selection_leftAnchor", panel_selection_leftAnchor);
+    properties.read("panel_selection_rightAnchor", panel_selection_rightAnchor);
+    properties.read("panel_tutorial_rightAnchor", panel_tutorial_rightAnchor);
 }
 
 void FrameMainGamePlay::awake() {
@@ -42,12 +53,9 @@ void FrameMainGamePlay::awake() {
     label_multi_time = &node().at<Label>("panel_top/label_multi_time");
     itemUseFocusObject = &node().at("panel_tutorial/ItemUsefocus");
     hideOtherControls(node().at("panel_tutorial"));
-
-    const auto anchor = [this](std::string_view path) { return &node().at<Anchor>(path); };
-    avoidNotch(engine(), anchor("panel_top/LeftTopAnchor"), anchor("panel_top/RightTopAnchor"));
-    avoidNotch(engine(), anchor("panel_selection/LeftAnchor"), anchor("panel_selection/RightAnchor"));
-    avoidNotch(engine(), nullptr, anchor("panel_top/RightAnchor"));
-    avoidNotch(engine(), nullptr, anchor("panel_tutorial/TopRight"));
+    avoidNotch(engine(), {panel_top_leftAnchor, panel_selection_leftAnchor},
+               {panel_top_rightAnchor, panel_top_topAnchor, panel_selection_rightAnchor,
+                panel_tutorial_rightAnchor});
 }
 
 void FrameMainGamePlay::OnInit(RootBase& root) {
@@ -122,8 +130,7 @@ void FrameMainGamePlay::updateTimeScale() {
     const FrameBase* dialog = root().m_activatedModal ? root().GetMostTopModal() : nullptr;
     const GAME_PLAY_STATE state = gamePlay().getGamePlayState();
     const bool isHeld = (dialog && dialog->GetFrameName() != FRAME_NAME::ModalGameClear) || state == PAUSE ||
-                        state == SELECTED_ITEM || state == ATTACHED_ITEM ||
-                        MgrAdmob::instance(engine()).isInterstitialActive();
+                        isPlacing(state) || MgrAdmob::instance(engine()).isInterstitialActive();
     // The opponent waits for nobody.
     if (isMatch()) {
         clock().setTimeScale(1);
@@ -149,8 +156,7 @@ void FrameMainGamePlay::onExit() {
     const GAME_PLAY_STATE state = gamePlay().getGamePlayState();
     // An error alert may have taken the place of the question that leads on from a cleared user map.
     const bool isStranded = type == GAME_PLAY_TYPE::PLAYER_MAP_PLAY && state == NONE;
-    if (state != PLAY && state != DEAD && state != SELECTED_ITEM && state != ATTACHED_ITEM && !isStranded)
-        return;
+    if (state != PLAY && state != DEAD && !isPlacing(state) && !isStranded) return;
 
     switch (type) {
     case GAME_PLAY_TYPE::NORMAL_PLAY:
@@ -179,12 +185,12 @@ void FrameMainGamePlay::gotoLobby() {
 }
 
 void FrameMainGamePlay::gotoLobbyAfterAdmob() {
-    MgrAdmob::instance(engine()).showInterstitial(0s, false, [this] { gotoLobby(); });
+    MgrAdmob::instance(engine()).showInterstitial(0s, false, [this] { OnLobbyAfterAdmob(); });
 }
 
 void FrameMainGamePlay::gotoRetryAfterAdmob() {
     initialize();
-    MgrAdmob::instance(engine()).showInterstitial(0s, false, [this] { gameStart(READY); });
+    MgrAdmob::instance(engine()).showInterstitial(0s, false, [this] { OnRetryAfterAdmob(); });
 }
 
 void FrameMainGamePlay::show(std::string_view path, bool isShown) const {

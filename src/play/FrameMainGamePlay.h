@@ -10,6 +10,7 @@
 
 namespace vantor {
 
+class Anchor;
 class GamePlayObject;
 class Label;
 class Slider;
@@ -18,6 +19,7 @@ class VantorNew;
 
 /// The screen on which every kind of play runs. Whoever opens it sets the game manager's play type and map
 /// first. It holds no data of a stage: all of that is the game manager's.
+/// Properties: the paths of its six anchors, by their fields' names.
 class FrameMainGamePlay : public MainFrame<FRAME_NAME::MainGamePlay> {
 public:
     FrameMainGamePlay();
@@ -37,16 +39,20 @@ public:
 private:
     // FrameMainGamePlay.cpp: each frame, and the ways out
 
+    void load(const Properties& properties) override;
     void awake() override;
     void update() override;
     void layOutTopBar();
     void updateTimeScale();
     void updateBanner();
+    void onClickExit() { onExit(); }
     void onExit();
     void pause();
     void gotoLobby();
     void gotoLobbyAfterAdmob();
+    void OnLobbyAfterAdmob() { gotoLobby(); }
     void gotoRetryAfterAdmob();
+    void OnRetryAfterAdmob() { gameStart(GAME_PLAY_STATE::READY); }
 
     void show(std::string_view path, bool isShown = true) const;
     Node& gridMap() const;
@@ -64,6 +70,7 @@ private:
     void restorePlacedBlock(Cell cell);
     void createGridObject(int x, int y, int objType, int objSubType, bool isItem);
     void setBall();
+    Cell startFlag() const;
     void placeBallAbove(Cell cell);
     void setTutorial();
     void setGridLabel();
@@ -93,6 +100,9 @@ private:
     void blinkIndicator();
     void chooseCell(Cell cell);
     void drawMarkers();
+    void markCandidates();
+    void markChoice();
+    void restoreSelection();
     void applySelection();
     void closeSelection();
     void offerSkip();
@@ -122,12 +132,23 @@ private:
     Slider* slider_stageSkip = nullptr;
     Label* label_multi_time = nullptr;
     TweenAlpha* tweenFlicker = nullptr;
+    Anchor* panel_top_leftAnchor = nullptr;
+    Anchor* panel_top_rightAnchor = nullptr;
+    Anchor* panel_top_topAnchor = nullptr;
+    Anchor* panel_selection_leftAnchor = nullptr;
+    Anchor* panel_selection_rightAnchor = nullptr;
+    Anchor* panel_tutorial_rightAnchor = nullptr;
 
     AppliedScreenSize appliedSize_;
     /// The stage stands on a foldable screen, so building it again only moves its objects.
     bool isSetGrid = false;
     /// On a foldable screen, the objects of this attempt.
     std::vector<GamePlayObject*> setGridLists;
+    /// A tutorial's placement outlasts a relayout: it has marked its choice (1), and the candidates (2).
+    bool isTutorialStage6_Item1 = false;
+    bool isTutorialStage6_Item2 = false;
+    bool isTutorialStage7_Item1 = false;
+    bool isTutorialStage7_Item2 = false;
     /// The match has gone into the record, which happens once at most.
     bool isMatchCounted_ = false;
 };

@@ -16,7 +16,7 @@ void FrameModalGameAlert::SetData(const std::any& data1, const std::any& data2) 
 
 void FrameModalGameAlert::onClickButton(Node& obj) {
     if (obj.name() == "button_o" && confirm) confirm();
-    detach();
+    if (obj.name() == "button_o" || obj.name() == "button_x") detach();
 }
 
 }  // namespace vantor

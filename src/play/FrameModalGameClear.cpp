@@ -39,8 +39,8 @@ std::int64_t newStarsReward(const MgrGamePlay& game) {
 }
 
 FrameModalGameClear::FrameModalGameClear() {
-    offer("onPressButton", &FrameModalGameClear::clearTweens);
-    offer("onClickButton", &FrameModalGameClear::delayButton);
+    offer("onPressButton", &FrameModalGameClear::onPressButton);
+    offer("onClickButton", &FrameModalGameClear::onClickButton);
 }
 
 void FrameModalGameClear::OnInit(RootBase& root) {
@@ -123,9 +123,13 @@ void FrameModalGameClear::showReward(std::int64_t coins) {
 Routine FrameModalGameClear::delayButton(Node& obj) {
     if (std::exchange(ignoreButton, false)) co_return;
     const std::string& name = obj.name();
-    playFX("sn1");
-    if (name == "button_share") co_return MgrNative::instance(engine()).showShareVia();
+    if (name == "button_share") {
+        playFX("sn1");
+        MgrNative::instance(engine()).showShareVia();
+    }
+    if (name != "button_menu" && name != "button_retry" && name != "button_next") co_return;
 
+    playFX("sn1");
     ignoreButton = true;
     MgrAdmob& ads = MgrAdmob::instance(engine());
     ads.showInterstitial();

@@ -26,6 +26,8 @@ public:
     void setData(Action _callback0, Action _callback1, Action _callback2);
 
 private:
+    void onPressButton() { clearTweens(); }
+    void onClickButton(Node& obj) { start(delayButton(obj)); }
     void throwStar(int index);
     void landStar();
     /// Ends the presentation, with every star in its place.

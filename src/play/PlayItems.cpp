@@ -74,7 +74,7 @@ void FrameMainGamePlay::onClickItem(Node& obj) {
         if (name == "button_item_1") selectItem(shieldItem);
         if (name == "button_item_2") useParachute();
         if (name == "button_skip") offerSkip();
-    } else if (state == SELECTED_ITEM || state == ATTACHED_ITEM) {
+    } else if (isPlacing(state)) {
         if (name == "button_selection_cancel") closeSelection();
         if (name == "button_selection_ok" && state == ATTACHED_ITEM) applySelection();
     }
@@ -120,12 +120,14 @@ void FrameMainGamePlay::showConfirmation() {
     show("panel_selection/RightAnchor/button_selection_ok");
     show("panel_selection/flicker", false);
     node().at<Label>("panel_selection/label_prompt").setWord("PLACE_CONFIRM");
+    // Also on the way back from a pause, under which the screen may have unfolded.
+    drawMarkers();
 }
 
 void FrameMainGamePlay::checkItemSelection() {
     const MgrGamePlay& game = gamePlay();
     const GAME_PLAY_STATE state = game.getGamePlayState();
-    if (state != SELECTED_ITEM && state != ATTACHED_ITEM) return;
+    if (!isPlacing(state)) return;
     if (state == SELECTED_ITEM) blinkIndicator();
     if (!input().wasPressed(Key::PrimaryButton) || !game.canTouchArea()) return;
 
@@ -159,12 +161,27 @@ void FrameMainGamePlay::chooseCell(Cell cell) {
         if (!block || block->hasShield) return;
     }
     game.objectSelectionItem = {{game.cellKey(cell), item}};
-    drawMarkers();
-    game.setGamePlayState(ATTACHED_ITEM);
+    if (game.getGamePlayState() == ATTACHED_ITEM) {
+        drawMarkers();
+    } else {
+        game.setGamePlayState(ATTACHED_ITEM);
+    }
 }
 
-/// Copies of the blocks that could take a shield stand out over the shadow, and the pending choice over them.
 void FrameMainGamePlay::drawMarkers() {
+    markCandidates();
+    markChoice();
+
+    const int stageIndex = itemsAreFree(gamePlay()) ? userData().getCurrentStageIndex() : -1;
+    const bool hasChoice = !gamePlay().objectSelectionItem.empty();
+    isTutorialStage6_Item2 = stageIndex == blockTutorialStage - 1;
+    isTutorialStage7_Item2 = stageIndex == shieldTutorialStage - 1;
+    isTutorialStage6_Item1 = isTutorialStage6_Item2 && hasChoice;
+    isTutorialStage7_Item1 = isTutorialStage7_Item2 && hasChoice;
+}
+
+/// Copies of the blocks that could take a shield stand out over the shadow.
+void FrameMainGamePlay::markCandidates() {
     const MgrGamePlay& game = gamePlay();
     Node& candidates = node().at("panel_selection/items2");
     candidates.destroyChildren();
@@ -174,11 +191,24 @@ void FrameMainGamePlay::drawMarkers() {
         addMarker(candidates, gridMap(), block->position(), block->getSpriteName(),
                   game.selectedItemType == shieldItem && game.objectSelectionItem.empty());
     }
+}
 
+void FrameMainGamePlay::markChoice() {
+    const MgrGamePlay& game = gamePlay();
     Node& chosen = node().at("panel_selection/items");
     chosen.destroyChildren();
     for (const auto& [key, item] : game.objectSelectionItem) {
         addMarker(chosen, gridMap(), game.getPosition(game.cellOfKey(key)), placeables.at(item).sprite, true);
+    }
+}
+
+/// After a relayout a tutorial's markers follow their cells. Any other placement is abandoned.
+void FrameMainGamePlay::restoreSelection() {
+    if (isTutorialStage6_Item2 || isTutorialStage7_Item2) {
+        markCandidates();
+        if (isTutorialStage6_Item1 || isTutorialStage7_Item1) markChoice();
+    } else if (isPlacing(gamePlay().getGamePlayState())) {
+        closeSelection();
     }
 }
 

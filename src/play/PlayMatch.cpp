@@ -57,6 +57,7 @@ void FrameMainGamePlay::enterMatch() {
     showRacer({user.mLocale, GameDebug::instance(engine()).nickname, user.getWinCount(), user.getLoseCount()},
               node().at("panel_top/LeftTopAnchor/panel_my_info"), ball().node());
     gridMap().at("multiball/flag").setActive(true);
+    MgrAdmob::instance(engine()).hideBannerTop();
     isMatchCounted_ = false;
     updateMultiOtherPlayerInfo();
 
@@ -77,8 +78,7 @@ void FrameMainGamePlay::leaveMatch() {
 /// Each side tells where the start lies in its layout, also when its ball is put down somewhere else.
 void FrameMainGamePlay::shareStart() {
     const MgrGamePlay& game = gamePlay();
-    const Cell startFlag{game.currentGridMapData.beginX, game.currentGridMapData.beginY};
-    const Vec2 start = game.getPosition(startFlag + Direction::Up) + game.beginBallOffset;
+    const Vec2 start = game.getPosition(startFlag() + Direction::Up) + game.beginBallOffset;
     const Vec2 inWorld = start / unitsPerWorldUnit;
 
     BaseGameService& service = gameService(engine());

@@ -59,6 +59,7 @@ void FrameMainGamePlay::gameStart(GAME_PLAY_STATE gamePlayState) {
     MgrGamePlay& game = gamePlay();
     isSetGrid = false;
     setGridLists.clear();
+    isTutorialStage6_Item1 = isTutorialStage6_Item2 = isTutorialStage7_Item1 = isTutorialStage7_Item2 = false;
     engine().tweens().stopAll();
     root().ShowLoading(false);
     game.destroyAllPlayEffect();
@@ -149,16 +150,19 @@ void FrameMainGamePlay::createGridObject(int x, int y, int objType, int objSubTy
 
 void FrameMainGamePlay::setBall() {
     MgrGamePlay& game = gamePlay();
-    const Cell startFlag{game.currentGridMapData.beginX, game.currentGridMapData.beginY};
-    game.lastBouncedPoint = startFlag + Direction::Down;
+    game.lastBouncedPoint = startFlag() + Direction::Down;
     ball().node().setActive(true);
     ball().currentVeclocity = {};
     if (game.hasSavePoint()) {
         const Cell armed = std::exchange(game.onSavePoint, noCell);
         placeBallAbove(armed == noCell ? game.onMySavePoint : armed);
     } else {
-        placeBallAbove(startFlag);
+        placeBallAbove(startFlag());
     }
+}
+
+Cell FrameMainGamePlay::startFlag() const {
+    return {gamePlay().currentGridMapData.beginX, gamePlay().currentGridMapData.beginY};
 }
 
 void FrameMainGamePlay::placeBallAbove(Cell cell) {
@@ -214,9 +218,8 @@ Routine FrameMainGamePlay::OnResetScreen() {
     co_await realTime(relayoutStep);
 
     if (game.lastBouncedPoint == Cell()) {
-        const Cell startFlag{game.currentGridMapData.beginX, game.currentGridMapData.beginY};
-        game.lastBouncedPoint = startFlag + Direction::Down;
-        placeBallAbove(startFlag);
+        game.lastBouncedPoint = startFlag() + Direction::Down;
+        placeBallAbove(startFlag());
     } else {
         placeBallAbove(game.lastBouncedPoint);
     }
@@ -226,10 +229,7 @@ Routine FrameMainGamePlay::OnResetScreen() {
     const GAME_PLAY_BALL_STATE ballState = game.getBallState();
     ball().node().setActive(ballState != GAME_PLAY_BALL_STATE::Dead &&
                             ballState != GAME_PLAY_BALL_STATE::Clear);
-    drawMarkers();
-    const bool isPlacing =
-        game.getGamePlayState() == SELECTED_ITEM || game.getGamePlayState() == ATTACHED_ITEM;
-    if (isPlacing && game.getGamePlayType() != GAME_PLAY_TYPE::TUTORIAL_PLAY) closeSelection();
+    restoreSelection();
 }
 
 }  // namespace vantor

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchBox.h"
 #include "gameplay/GamePlayObject.h"
 #include "platform/Device.h"
 #include "play/PlayItem.h"
+#include "shell/RootData.h"
 #include "shell/StringTable.h"
 
 namespace vantor {
@@ -49,9 +52,8 @@ protected:
 
     Node& panel() const { return *node().parent(); }
 
-    /// Shows the marker in one of its forms: "hand", "key_left" or "key_right".
+    /// Gives the marker one of its forms: "hand", "key_left" or "key_right".
     void showFocus(std::string_view form) const {
-        transfom_focus->setActive(true);
         for (std::size_t i = 0; i < transfom_focus->childCount(); ++i) {
             transfom_focus->child(i).setActive(transfom_focus->child(i).name() == form);
         }
@@ -77,32 +79,72 @@ private:
     void update() final { onUpdate(); }
 };
 
-/// Steering: to the left for the stars there, then to the right for the rest.
-class TutorialStage1 : public TutorialBase {
-    static constexpr Vec2 leftSide{-430, -290};
-    static constexpr Vec2 rightSide{400, -290};
+/// Leads through numbered steps, with the marker on what to touch next.
+class GuidedTutorial : public TutorialBase {
+protected:
+    static constexpr Seconds stepDelay = 0.1s;
 
     void onStart() override {
         TutorialBase::onStart();
-        pointAt("key_left", "TUTORIAL_LEFT", leftSide);
+        appliedSize_.take(engine());
+        transfom_focus->setActive(true);
+        playStep(0);
     }
 
     void onUpdate() override {
         TutorialBase::onUpdate();
+        if (appliedSize_.isStale(engine())) start(ScreenReset());
+    }
+
+    /// Places the marker and the caption of the current step.
+    virtual void showStep() = 0;
+
+    void playStep(int next) {
+        step = next;
+        if (transfom_focus->isActive()) showStep();
+    }
+    void playStep1() { playStep(1); }
+    void playStep2() { playStep(2); }
+
+    int step = 0;
+
+private:
+    /// Waits for the stage and the anchors to take their new places.
+    Routine ScreenReset() {
+        appliedSize_.take(engine());
+        co_await realTime(stepDelay);
+        playStep(step);
+    }
+
+    AppliedScreenSize appliedSize_;
+};
+
+/// Steering: to the left for the stars there, then to the right for the rest.
+class TutorialStage1 : public GuidedTutorial {
+    static constexpr Vec2 leftSide{-430, -290};
+    static constexpr Vec2 rightSide{400, -290};
+    /// The least room between the marker and the edge of a narrow screen.
+    static constexpr float edgeRoom = 70;
+
+    void onUpdate() override {
+        GuidedTutorial::onUpdate();
         const int columns = gamePlay().currentGridMapData.cellCountX;
         if (step == 0 && !hasStarLeftOf(columns / 2)) {
-            step = 1;
-            pointAt("key_right", "TUTORIAL_RIGHT", rightSide);
+            playStep1();
         } else if (step == 1 && !hasStarLeftOf(columns)) {
             endTutorial();
         }
     }
 
-    void pointAt(std::string_view key, std::string_view word, Vec2 side) const {
+    void showStep() override {
+        const bool isLeft = step == 0;
         const bool hasKeys = engine().get<Device>().isDesktop();
-        showFocus(hasKeys ? key : "hand");
-        transfom_focus->setPosition(side);
-        say(fmt::format("{}_{}", word, hasKeys ? "KEY" : "TOUCH"));
+        showFocus(!hasKeys ? "hand" : isLeft ? "key_left" : "key_right");
+        say(fmt::format("TUTORIAL_{}_{}", isLeft ? "LEFT" : "RIGHT", hasKeys ? "KEY" : "TOUCH"));
+
+        const Vec2 side = isLeft ? leftSide : rightSide;
+        const float reach = std::max(rootData().m_realScreenSize.x / 2 - edgeRoom, 0.f);
+        transfom_focus->setPosition({std::clamp(side.x, -reach, reach), side.y});
     }
 
     bool hasStarLeftOf(int column) const {
@@ -116,12 +158,10 @@ class TutorialStage1 : public TutorialBase {
         gamePlay().isPlayingTutorial = false;
         say("TUTORIAL_GOAL");
     }
-
-    int step = 0;
 };
 
 /// Placing an item: its button (step 0), the cell (1), and OK (2).
-class ItemTutorial : public TutorialBase {
+class ItemTutorial : public GuidedTutorial {
 protected:
     struct Lesson {
         int item;
@@ -138,45 +178,41 @@ protected:
     explicit ItemTutorial(const Lesson& lesson) : lesson_(lesson) {}
 
 private:
-    static constexpr Seconds restartDelay = 0.1s;
-
     void onStart() override {
-        TutorialBase::onStart();
+        GuidedTutorial::onStart();
         itemCover().setEnabled(false);
-        showFocus("hand");
-        playStep(0);
     }
 
     void onUpdate() override {
-        TutorialBase::onUpdate();
+        GuidedTutorial::onUpdate();
         const Vec2 ball = gamePlay().ballObject->position() - taughtPosition();
         if (ball.x > lesson_.passedX || hasTutorialBlock()) return endTutorial();
 
         const GAME_PLAY_STATE state = gamePlay().getGamePlayState();
-        const bool isPlacing = state == SELECTED_ITEM || state == ATTACHED_ITEM;
         const bool isBack = ball.x < lesson_.restartCorner.x && ball.y < lesson_.restartCorner.y;
-        if (isPlacing) {
-            playStep(state == SELECTED_ITEM ? 1 : 2);
+        if (state == SELECTED_ITEM) {
+            if (step != 1) playStep1();
+        } else if (state == ATTACHED_ITEM) {
+            if (step != 2) playStep2();
         } else if (step == 1 || (step == 2 && isBack && gamePlay().isPlayingTutorial)) {
             start(playStep0());
         }
-        // On every frame, since the camera may scroll and the screen may unfold.
-        transfom_focus->setPosition(focusPosition());
     }
 
+    /// Starts over after a cancelled placement. A pause cancels nothing.
     Routine playStep0() {
-        co_await realTime(restartDelay);
+        co_await realTime(stepDelay);
         if (!gamePlay().isPlaying() || hasTutorialBlock()) co_return;
-        showFocus("hand");
+        transfom_focus->setActive(true);
         playStep(0);
         gamePlay().isPlayingTutorial = true;
     }
 
-    void playStep(int next) {
-        step = next;
-        if (!transfom_focus->isActive()) return;
+    void showStep() override {
         const std::string_view words[] = {lesson_.buttonWord, lesson_.cellWord, "TUTORIAL_CONFIRM"};
+        showFocus("hand");
         say(words[step]);
+        transfom_focus->setPosition(focusPosition());
     }
 
     Vec2 taughtPosition() const { return gamePlay().getPosition(tutorialCellOf(lesson_.item)); }
@@ -200,7 +236,6 @@ private:
     }
 
     Lesson lesson_;
-    int step = 0;
 };
 
 struct TutorialStage6 : ItemTutorial {
@@ -228,8 +263,8 @@ class TutorialStage41 : public TutorialBase {
 std::unique_ptr<TutorialBase> makeOverlay(int stageNumber) {
     switch (stageNumber) {
     case 1: return std::make_unique<TutorialStage1>();
-    case 6: return std::make_unique<TutorialStage6>();
-    case 7: return std::make_unique<TutorialStage7>();
+    case blockTutorialStage: return std::make_unique<TutorialStage6>();
+    case shieldTutorialStage: return std::make_unique<TutorialStage7>();
     case 41: return std::make_unique<TutorialStage41>();
     default: return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "platform/SecurePreferences.h"
 #include "services/PlatformToolsManager.h"
 #include "services/QuarvelGameData.h"
+#include "shell/GameDefine.h"
 #include "shell/Prefs.h"
 #include "shell/UserData.h"
 
@@ -26,10 +27,6 @@ constexpr Language languages[] = {
     {"es", "es"}, {"id", "id"}, {"in_ID", "id"},    {"fr", "fr"},       {"de", "de"},    {"it", "it"},
     {"ru", "ru"}, {"th", "th"}, {"tr", "tr"},       {"vi", "vi"},       {"hi", "hi"},    {"", "en"},
 };
-
-std::string storePage(Engine& engine) {
-    return engine.get<Device>().webPageOf(Device::storeLink(engine.get<Settings>().bundleId));
-}
 
 }  // namespace
 
@@ -75,11 +72,11 @@ bool MgrNative::canStartBrowser(std::string_view url) const {
 }
 
 void MgrNative::showShareVia() const {
-    if (canShare()) engine_.get<Device>().share(storePage(engine_));
+    if (canShare()) engine_.get<Device>().share(GameDefine::GOOGLE_PLAY_HTTP_URL(engine_));
 }
 
 bool MgrNative::canShare() const {
-    return !storePage(engine_).empty();
+    return !GameDefine::GOOGLE_PLAY_HTTP_URL(engine_).empty();
 }
 
 }  // namespace vantor

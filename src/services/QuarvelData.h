@@ -38,6 +38,8 @@ public:
     /// An index names the list, which otherwise lies at a fixed path.
     bool NEW_MOREGAME = true;
 
+    /// Nothing to prepare: like every service, it outlives the scenes.
+    void Initialize() {}
     /// The downloads of pictures outlive the component that starts this.
     Routine SendQuarvelMoreGames();
     Routine SendQuarvelCross();

@@ -43,7 +43,7 @@ FrameMainLobby::FrameMainLobby() {
     offer("onClickGameCenterMenus", &FrameMainLobby::onClickGameCenterMenus);
     offer("onClickCloseSlidePanel", &FrameMainLobby::onClickCloseSlidePanel);
     offer("OnClickGDPRButton", &FrameMainLobby::OnClickGDPRButton);
-    offer("onClickExit", &FrameMainLobby::onExit);
+    offer("onClickExit", &FrameMainLobby::onClickExit);
     offer("StartMultiPlay", &FrameMainLobby::StartMultiPlay);
 }
 
@@ -64,7 +64,8 @@ void FrameMainLobby::awake() {
     optionGrid_ = &panel_option->at("panel_menu/contents/Grid");
 
     addStageTables();
-    avoidNotch(engine(), leftAnchor, rightAnchor);
+    avoidNotch(engine(), {leftAnchor, &panel_gameCenter->at<Anchor>(), &panel_option->at<Anchor>()},
+               {rightAnchor});
     gdprCheckButton->setActive(platformTools().isGDPRCountry || GDPRController::hasAgreed(engine()));
     OnResetScreen();
 }

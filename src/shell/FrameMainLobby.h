@@ -67,6 +67,7 @@ private:
     void onClickGameCenterMenus(Node& obj);
     void onClickCloseSlidePanel();
     void OnClickGDPRButton();
+    void onClickExit() { onExit(); }
     void onExit();
     void openGameCenter();
     void openMaps();

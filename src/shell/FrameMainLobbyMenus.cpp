@@ -13,6 +13,7 @@
 #include "services/PlatformToolsManager.h"
 #include "services/QuarvelData.h"
 #include "shell/FrameMainLobby.h"
+#include "shell/GameDefine.h"
 #include "shell/RootBase.h"
 #include "shell/RootData.h"
 #include "shell/StringTable.h"
@@ -209,12 +210,11 @@ void FrameMainLobby::openMoreGames() {
 }
 
 std::string FrameMainLobby::linkOf(std::string_view button) const {
-    const auto& settings = engine().get<Settings>();
-    if (button == "button_facebook") return settings.communityPage;
-    if (button == "button_youtube") return settings.videoPage;
-    if (button == "button_review") return rootData().marketLink();
-    if (settings.helpSite.empty()) return {};
-    return settings.helpSite + (toLower(userData().mLanguage) == "ko" ? "/hc/ko" : "/hc/en-us");
+    using namespace GameDefine;
+    if (button == "button_facebook") return FACEBOOK_URL(engine());
+    if (button == "button_youtube") return YOUTUBE_URL(engine());
+    if (button == "button_review") return GOOGLE_PLAY_MARKET_URL(engine());
+    return toLower(userData().mLanguage) == "ko" ? HELP_KO_URL(engine()) : HELP_GLOBAL_URL(engine());
 }
 
 void FrameMainLobby::openLink(std::string_view button) {

@@ -16,8 +16,8 @@ FrameModalGameExit::FrameModalGameExit() {
 
 void FrameModalGameExit::OnEnter() {
     FrameBase::OnEnter();
-    node().at<Label>("contents/label_message").setText(strings().EXIT_MESSAGE);
-    node().at<Button>("contents/button_moregame").setUsable(QuarvelData::instance(engine()).mayShowBoard());
+    node().at<Label>("label_message").setText(strings().EXIT_MESSAGE);
+    node().at<Button>("button_moregame").setUsable(QuarvelData::instance(engine()).mayShowBoard());
 }
 
 void FrameModalGameExit::onClickButton(Node& obj) {

@@ -11,8 +11,8 @@ FrameModalInput::FrameModalInput() {
 }
 
 void FrameModalInput::awake() {
-    label_title = &node().at<Label>("contents/label_title");
-    input_text = &node().at<TextInput>("contents/input_text");
+    label_title = &node().at<Label>("label_title");
+    input_text = &node().at<TextInput>("input_text");
 }
 
 void FrameModalInput::OnEnter() {

@@ -19,8 +19,6 @@ namespace {
 /// The block and the shield; the parachute is not for sale.
 constexpr int productCount = 2;
 constexpr float notchedScale = 0.8f;
-/// The width of the screen that the template is laid out for.
-constexpr float fullWidth = 1280;
 /// The dialog grows with the aspect from this scale at 4:3, and stops before it outgrows the screen's height.
 constexpr float scaleAtFourByThree = 0.68f;
 constexpr float largestScale = 1.1f;
@@ -77,7 +75,7 @@ void FrameModalShop::update() {
 
 void FrameModalShop::ScreenReset() {
     appliedSize_.take(engine());
-    node().setScale(isWideFoldable(engine()) ? 1 : rootData().m_realScreenSize.x / fullWidth);
+    node().setScale(isWideFoldable(engine()) ? 1 : rootData().m_realScreenSize.x / designWidth);
 }
 
 void FrameModalShop::onTap(int index) {

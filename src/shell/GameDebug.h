@@ -12,6 +12,9 @@ struct GameDebug {
     static GameDebug& instance(Engine& engine);
 
     static constexpr std::string_view VERSION = "1.0.0b6";
+    /// Which subjects may write trace lines. `Debug::Log` drops them all.
+    static constexpr bool LOG = true, SERVER_LOG = true, SYSTEM_LOG = true, BILLING_LOG = true,
+                          GOOGLE_LOG = true, QUARVEL_LOG = true;
 
     std::string DEFAULT_LOCALE = "none";
     std::string DEFAULT_LANGUAGE = "en";

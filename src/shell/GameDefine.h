@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-/// The game's constants. Its ids and links are settings.
+namespace vantor {
+class Engine;
+}
+
+/// The game's constants.
 namespace vantor::GameDefine {
 
 inline constexpr float SCREEN_WIDTH = 1020;
@@ -21,5 +26,21 @@ inline constexpr float STAGE_ITEM_GAP = 11;
 inline constexpr int STAGE_MAX_START_COUNT = 3;
 /// Coins for continuing from a save point.
 inline constexpr std::int64_t GAME_SAVE_PLAY_COST = 100;
+
+// Ids and links, which the settings give. A link that is not set is empty.
+
+/// Names the game at the reward server.
+std::string QUARVEL_GAMEID(Engine& engine);
+/// The game in the store: as a "market://" link, and as a web page.
+std::string GOOGLE_PLAY_MARKET_URL(Engine& engine);
+std::string GOOGLE_PLAY_HTTP_URL(Engine& engine);
+std::string APP_STORE_ID(Engine& engine);
+/// The two community pages.
+std::string FACEBOOK_URL(Engine& engine);
+std::string YOUTUBE_URL(Engine& engine);
+std::string HELP_KO_URL(Engine& engine);
+std::string HELP_GLOBAL_URL(Engine& engine);
+std::string igaworksAppKey(Engine& engine);
+std::string igaworksHashKey(Engine& engine);
 
 }  // namespace vantor::GameDefine

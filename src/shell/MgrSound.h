@@ -20,6 +20,8 @@ public:
 
     /// Hears of every effect that is asked for while the sound is on, whether or not a voice is free.
     std::function<void(std::string_view name)> onRequest;
+    bool m_isBGMPlay = true;
+    std::optional<Audio::Voice> m_PlayMent;
 
     void AddFX(const std::string& name, int count, float volume);
     /// Allocates nothing.

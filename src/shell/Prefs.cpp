@@ -19,18 +19,22 @@ Prefs& Prefs::instance(Engine& engine) {
     return engine.get<Prefs>();
 }
 
-Prefs::Prefs(Engine& engine) : store_(engine.get<SecurePreferences>()) {}
+void Prefs::Initialize() {
+    if (init) return;
+    store_ = &engine_.get<SecurePreferences>();
+    init = true;
+}
 
 int Prefs::GetInt(PrefsKeys key, int fallback) const {
-    return store_.getInt(nameOf(key), fallback);
+    return store_->getInt(nameOf(key), fallback);
 }
 
 float Prefs::GetFloat(PrefsKeys key, float fallback) const {
-    return store_.getFloat(nameOf(key), fallback);
+    return store_->getFloat(nameOf(key), fallback);
 }
 
 std::string Prefs::GetString(PrefsKeys key, std::string_view fallback) const {
-    return store_.getString(nameOf(key), fallback);
+    return store_->getString(nameOf(key), fallback);
 }
 
 bool Prefs::GetBoolean(PrefsKeys key, bool fallback) {
@@ -39,19 +43,19 @@ bool Prefs::GetBoolean(PrefsKeys key, bool fallback) {
 }
 
 void Prefs::SetInt(PrefsKeys key, int value) {
-    store_.setInt(nameOf(key), value);
+    store_->setInt(nameOf(key), value);
 }
 
 void Prefs::SetFloat(PrefsKeys key, float value) {
-    store_.setFloat(nameOf(key), value);
+    store_->setFloat(nameOf(key), value);
 }
 
 void Prefs::SetString(PrefsKeys key, std::string_view value) {
-    store_.setString(nameOf(key), value);
+    store_->setString(nameOf(key), value);
 }
 
 void Prefs::Delete(PrefsKeys key) {
-    store_.remove(nameOf(key));
+    store_->remove(nameOf(key));
 }
 
 }  // namespace vantor

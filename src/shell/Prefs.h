@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,14 @@ class SecurePreferences;
 /// An entry is stored under its enumerator's name.
 enum class PrefsKeys { UUID, CSUUID, Size };
 
-/// The encrypted preference store, by typed keys. The first use opens it with the key of the settings.
+/// The encrypted preference store, by typed keys.
 class Prefs {
 public:
     static Prefs& instance(Engine& engine);
-    explicit Prefs(Engine& engine);
+    explicit Prefs(Engine& engine) : engine_(engine) {}
+
+    /// Opens the store with the key of the settings. It comes before all else.
+    void Initialize();
 
     int GetInt(PrefsKeys key, int fallback = 0) const;
     float GetFloat(PrefsKeys key, float fallback = 0) const;
@@ -32,8 +36,13 @@ public:
     int GetClientDataVersion(PrefsKeys key) const { return GetInt(key); }
     void SetClientDataVersion(PrefsKeys key, int version) { SetInt(key, version); }
 
+    std::map<int, int> unitShowed;
+    std::map<int, int> skillShowed;
+
 private:
-    SecurePreferences& store_;
+    Engine& engine_;
+    SecurePreferences* store_ = nullptr;
+    bool init = false;
 };
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "engine/Engine.h"
+#include "engine/Properties.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::string_view slotPrefix = "game";
 constexpr float installedAlpha = 0.7f;
-/// The width of the screen that the pictures are made for.
-constexpr float designWidth = 1280;
 
 void showPicture(const Node& holder, const std::string& fileName) {
     holder.at<Image>().picture = QuarvelData::instance(holder.engine()).m_dicTextureCache.at(fileName);
@@ -43,15 +42,21 @@ FrameModalMoreGames::FrameModalMoreGames() {
     offer("BtnStart", &FrameModalMoreGames::BtnStart);
 }
 
+void FrameModalMoreGames::load(const Properties& properties) {
+    properties.read("topAnchor", topAnchor);
+    properties.read("leftAnchor", leftAnchor);
+    properties.read("rightAnchor", rightAnchor);
+}
+
 void FrameModalMoreGames::awake() {
-    avoidNotch(engine(), &node().at<Anchor>("LeftAnchor"), &node().at<Anchor>("RightAnchor"));
-    avoidNotch(engine(), nullptr, &node().at<Anchor>("TopAnchor"));
+    bgTexture = &node().at("bg");
+    avoidNotch(engine(), {leftAnchor}, {topAnchor, rightAnchor});
 }
 
 void FrameModalMoreGames::OnEnter() {
     FrameBase::OnEnter();
     QuarvelData& data = QuarvelData::instance(engine());
-    showPicture(node().at("bg"), data.mBgImgFile);
+    showPicture(*bgTexture, data.mBgImgFile);
     showPicture(node().at("TopAnchor/close"), data.mXImgFile);
     showPicture(node().at("LeftAnchor/more"), data.mMoreImgFile);
     showPicture(node().at("RightAnchor/start"), data.mStartImgFile);
@@ -80,7 +85,7 @@ void FrameModalMoreGames::fillSlot(Node& slot, const QuarvelGameData& game) {
 void FrameModalMoreGames::update() {
     const Vec2 view = rootData().m_realScreenSize;
     const bool stretches = engine().screen().aspect() <= wideAspect && view.x / view.y > standardAspect;
-    node().at("bg").setScale(stretches ? view.x / designWidth : 1);
+    bgTexture->setScale(stretches ? view.x / designWidth : 1);
 }
 
 void FrameModalMoreGames::BtnGame(Node& obj) {
@@ -101,11 +106,15 @@ FrameModalCrossGame::FrameModalCrossGame() {
     offer("Escape", &FrameModalCrossGame::Escape);
 }
 
+void FrameModalCrossGame::awake() {
+    bgTexture = &node().at("bg");
+}
+
 void FrameModalCrossGame::OnEnter() {
     FrameBase::OnEnter();
     const CrossGameData& game = QuarvelData::instance(engine()).mCrossGame;
-    showPicture(node().at("bg"), game.mImgFile);
-    enableIfInStore(node().at("bg"), game.mID);
+    showPicture(*bgTexture, game.mImgFile);
+    enableIfInStore(*bgTexture, game.mID);
     update();
 }
 

@@ -7,8 +7,11 @@
 
 namespace vantor {
 
+class Anchor;
+
 /// A board of the maker's other games, each of which opens its page in the store. Attach it only when
 /// `QuarvelData::CanShowMoreGames` says so.
+/// Properties: "topAnchor", "leftAnchor" and "rightAnchor" (paths).
 class FrameModalMoreGames : public ModalFrame<FRAME_NAME::ModalMoreGames> {
 public:
     FrameModalMoreGames();
@@ -18,6 +21,7 @@ public:
 private:
     static constexpr int mGameCount = 12;
 
+    void load(const Properties& properties) override;
     void awake() override;
     void update() override;
     void fillSlot(Node& slot, const QuarvelGameData& game);
@@ -26,6 +30,10 @@ private:
     void BtnStart() { Escape(); }
 
     std::vector<QuarvelGameData> mlistShowGames;
+    Node* bgTexture = nullptr;
+    Anchor* topAnchor = nullptr;
+    Anchor* leftAnchor = nullptr;
+    Anchor* rightAnchor = nullptr;
 };
 
 /// The picture of one game, which opens its page in the store. Attach it only when
@@ -37,8 +45,11 @@ public:
     void OnEnter() override;
 
 private:
+    void awake() override;
     void update() override;
     void FreeDown();
+
+    Node* bgTexture = nullptr;
 };
 
 }  // namespace vantor

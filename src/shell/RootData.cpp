@@ -12,8 +12,10 @@
 #include "services/MgrNative.h"
 #include "services/PlatformToolsManager.h"
 #include "shell/GameDebug.h"
+#include "shell/GameDefine.h"
 #include "shell/MgrSound.h"
 #include "shell/OverrideTable.h"
+#include "shell/Prefs.h"
 #include "shell/StringTable.h"
 #include "shell/UserData.h"
 
@@ -37,6 +39,7 @@ RootData& RootData::instance(Engine& engine) {
 void RootData::initData() {
     logStr += "<1>";
     if (!m_isInitData) {
+        Prefs::instance(engine()).Initialize();
         const MgrNative& native = MgrNative::instance(engine());
         native.SetUUID();
         const GameDebug& debug = GameDebug::instance(engine());
@@ -113,12 +116,8 @@ void RootData::setSoundState(bool flag) {
     userData().setSoundOn(flag);
 }
 
-std::string RootData::marketLink() const {
-    return Device::storeLink(engine().get<Settings>().bundleId);
-}
-
 void RootData::goMarket() {
-    MgrNative::instance(engine()).startBrowser(marketLink());
+    MgrNative::instance(engine()).startBrowser(GameDefine::GOOGLE_PLAY_MARKET_URL(engine()));
 }
 
 }  // namespace vantor

@@ -48,8 +48,7 @@ public:
 
     void setSoundState(bool flag);
     void setPushstate(bool flag) { m_onPush = flag; }
-    /// The link to the game in the store, which `goMarket` opens.
-    std::string marketLink() const;
+    /// Opens the game's page in the store.
     void goMarket();
 
 private:

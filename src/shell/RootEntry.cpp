@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "engine/Engine.h"
+#include "engine/Properties.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/MgrGamePlay.h"
@@ -25,6 +26,10 @@ RootEntry::RootEntry() {
     offer("onClickButton", &RootEntry::onClickButton);
 }
 
+void RootEntry::load(const Properties& properties) {
+    properties.read("gdprController", gdprController);
+}
+
 void RootEntry::awake() {
     ExtraSDKManager::Instance(engine()).Initialize();
     platformTools().Initialize();
@@ -40,6 +45,7 @@ void RootEntry::started() {
     gamePlay().applyShopProductData();
     rootData().initData();
     node().at("panel_provision").setActive(false);
+    QuarvelData::instance(engine()).Initialize();
     start(NextScene(logoTime));
 
     showProvision =
@@ -76,7 +82,7 @@ void RootEntry::onClickButton(Node& obj) {
 
 void RootEntry::OnCheckGDPR() {
     if (GDPRController::isCheckDue(engine())) {
-        start(node().at<GDPRController>("consent").Initialize([this] { OnAgreeGDPR(); }, true));
+        start(gdprController->Initialize([this] { OnAgreeGDPR(); }, true));
     } else {
         platformTools().isGDPRCountry = false;
         OnAgreeGDPR();

@@ -30,10 +30,10 @@ bool isWideFoldable(Engine& engine) {
     return isFoldable(engine) && engine.screen().aspect() > wideAspect;
 }
 
-void avoidNotch(Engine& engine, Anchor* left, Anchor* right) {
+void avoidNotch(Engine& engine, std::initializer_list<Anchor*> left, std::initializer_list<Anchor*> right) {
     if (!PlatformToolsManager::Instance(engine).isiPhoneXDevice) return;
-    if (left) left->pixelOffset = notchOffset;
-    if (right) right->pixelOffset = -notchOffset;
+    for (Anchor* anchor : left) anchor->pixelOffset = notchOffset;
+    for (Anchor* anchor : right) anchor->pixelOffset = -notchOffset;
 }
 
 }  // namespace vantor

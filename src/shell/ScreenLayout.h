@@ -1,10 +1,14 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace vantor {
 
 class Anchor;
 class Engine;
 
+/// The width of the screen that the templates are laid out for.
+inline constexpr float designWidth = 1280;
 inline constexpr float standardAspect = 1.7777778f;
 /// Above this aspect a screen counts as wide.
 inline constexpr float wideAspect = 1.7888889f;
@@ -27,7 +31,7 @@ private:
 /// A foldable device whose aspect is above `wideAspect`.
 bool isWideFoldable(Engine& engine);
 
-/// On a notched device, moves the button columns in from the edges. Either anchor may be null.
-void avoidNotch(Engine& engine, Anchor* left, Anchor* right);
+/// On a notched device, moves the button columns in from the edges.
+void avoidNotch(Engine& engine, std::initializer_list<Anchor*> left, std::initializer_list<Anchor*> right);
 
 }  // namespace vantor

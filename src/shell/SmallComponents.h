@@ -44,6 +44,8 @@ public:
     void StartLoading();
     void StopLoading();
 
+    Seconds m_loadingTimeDelay{};
+
 private:
     void load(const Properties& properties) override;
     Routine SpriteAction();

@@ -29,8 +29,9 @@ StageListItem::StageListItem() {
 
 void StageListItem::awake() {
     sprite_background = &node().at<Sprite>("sprite_background");
-    for (int i = 0; i < STAGE_MAX_START_COUNT; ++i)
-        sprite_star[i] = &node().at<Sprite>("sprite_star_" + std::to_string(i));
+    sprite_star_0 = &node().at<Sprite>("sprite_star_0");
+    sprite_star_1 = &node().at<Sprite>("sprite_star_1");
+    sprite_star_2 = &node().at<Sprite>("sprite_star_2");
     sprite_lock = &node().at<Sprite>("sprite_lock");
     label_text = &node().at<Label>("label_text");
 }
@@ -54,15 +55,15 @@ void StageListItem::updateState(int _state) {
     sprite_background->setSprite(isCleared ? "stage_clear0" : isLocked ? "stage_lock" : "stage_unlock");
     sprite_lock->node().setActive(isLocked);
     for (int i = 0; i < STAGE_MAX_START_COUNT; ++i) {
-        sprite_star[i]->setSprite(isCleared && i < _state ? "ui_result_star_on" : "ui_result_start_off");
-        sprite_star[i]->node().setActive(!isLocked);
+        stars()[i]->setSprite(isCleared && i < _state ? "ui_result_star_on" : "ui_result_start_off");
+        stars()[i]->node().setActive(!isLocked);
     }
 }
 
 void StageListItem::updateViewState(bool isCenter) {
     const Color color = isCenter ? ON_COLOR : OFF_COLOR;
     sprite_background->color = sprite_lock->color = label_text->color = color;
-    for (Sprite* star : sprite_star) star->color = color;
+    for (Sprite* star : stars()) star->color = color;
 }
 
 void StageListItem::OnClick() {

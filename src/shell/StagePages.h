@@ -30,9 +30,12 @@ private:
     void updateState(int _state);
     void OnClick();
     bool isOpen() const;
+    auto stars() const { return std::array{sprite_star_0, sprite_star_1, sprite_star_2}; }
 
     Sprite* sprite_background = nullptr;
-    std::array<Sprite*, GameDefine::STAGE_MAX_START_COUNT> sprite_star{};
+    Sprite* sprite_star_0 = nullptr;
+    Sprite* sprite_star_1 = nullptr;
+    Sprite* sprite_star_2 = nullptr;
     Sprite* sprite_lock = nullptr;
     Label* label_text = nullptr;
     StageTableData stageTableData;

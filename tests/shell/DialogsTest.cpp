@@ -106,6 +106,24 @@ TEST_F(Dialogs, AnAlertsCallbackMayShowTheNextAlert) {
     EXPECT_THAT(game.dialogs(), IsEmpty());
 }
 
+TEST_F(Dialogs, ATransparentOverlayStaysUnseenAndTakesThePointer) {
+    game.root().ShowLoading(true, true);
+    game.wait(1s);
+    EXPECT_EQ(game.findNode("panel_loading")->at<Panel>().alpha, 0);
+    EXPECT_THROW(game.click("button_shop"), DriveError);
+}
+
+TEST_F(Dialogs, AFadeInAndOutReportsOnlyAtItsEnd) {
+    Node& lobby = *game.findNode("FrameMainLobby");
+    game.root().FadeInOutScreen(&lobby, "onClickExit");
+    const float& cover = game.findNode("CameraFade")->at<Panel>().alpha;
+    ASSERT_TRUE(game.runUntil([&] { return cover == 1; }, 0.6s));
+    EXPECT_THAT(game.dialogs(), IsEmpty());
+    game.wait(0.6s);
+    EXPECT_EQ(cover, 0);
+    EXPECT_THAT(game.dialogs(), ElementsAre("ModalGameExit"));
+}
+
 TEST_F(Dialogs, TheInputReturnsOnlyAValidTextAndStartsEmpty) {
     std::vector<std::string> received;
     const auto ask = [&] {

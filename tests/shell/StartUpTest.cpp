@@ -1,6 +1,7 @@
 #include "ShellGame.h"
 #include "engine/Audio.h"
 #include "gameplay/MgrGamePlay.h"
+#include "shell/GameDebug.h"
 #include "shell/MgrSound.h"
 #include "shell/RootData.h"
 #include "shell/StringTable.h"
@@ -54,6 +55,27 @@ TEST(StartUp, OverrideTablesApplyOnADesktopAndABadOneLosesNothing) {
         EXPECT_NE(game.get<StringTable>().NOT_ENOUGH_GOLD, "");
         EXPECT_TRUE(game.node("stage_1").active);
     }
+}
+
+TEST(StartUp, ASecondGameStaysOutOfTheFolderUntilTheFirstHasEnded) {
+    ShellGame first;
+    first.lobby();
+    ShellGame second({.folder = first.folder.path()});
+    EXPECT_THAT([&] { second.lobby(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(first.folder.path())));
+    first.user().setCoin(77);
+    first.stop();
+    second.lobby();
+    EXPECT_EQ(second.user().getCoin(), 77);
+}
+
+TEST(StartUp, TheDebugSwitchShowsItsOverlayAndOpensEveryStage) {
+    ShellGame game({.locale = "en_US", .country = "us", .developer = true});
+    game.get<GameDebug>().CHEET_OPEN_STAGE = true;
+    game.run("lobby\nclick stage_9");
+    EXPECT_EQ(game.state().screen, "MainGamePlay");
+    EXPECT_EQ(game.node("panel_debug/label").text,
+              "[ver.1.0.0b6_dev] [time scale x 1] [locale:us lan:en] // <0><1>[1:en][2:en]<1>");
 }
 
 TEST(RootData, TheServersDayGoesOnWithGameTime) {
