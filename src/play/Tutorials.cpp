@@ -1,7 +1,5 @@
 #include "play/Tutorials.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -138,9 +136,13 @@ class TutorialStage1 : public GuidedTutorial {
 
     void showStep() override {
         const bool isLeft = step == 0;
-        const bool hasKeys = engine().get<Device>().isDesktop();
-        showFocus(!hasKeys ? "hand" : isLeft ? "key_left" : "key_right");
-        say(fmt::format("TUTORIAL_{}_{}", isLeft ? "LEFT" : "RIGHT", hasKeys ? "KEY" : "TOUCH"));
+        if (engine().get<Device>().isDesktop()) {
+            showFocus(isLeft ? "key_left" : "key_right");
+            say(isLeft ? "TUTORIAL_LEFT_KEY" : "TUTORIAL_RIGHT_KEY");
+        } else {
+            showFocus("hand");
+            say(isLeft ? "TUTORIAL_LEFT_TOUCH" : "TUTORIAL_RIGHT_TOUCH");
+        }
 
         const Vec2 side = isLeft ? leftSide : rightSide;
         const float reach = std::max(rootData().m_realScreenSize.x / 2 - edgeRoom, 0.f);

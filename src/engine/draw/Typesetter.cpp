@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <numeric>
+
 #include "engine/draw/Surface.h"
 
 namespace vantor {
@@ -111,6 +113,19 @@ bool wrapToFit(PangoLayout* layout, Vec2 box, float largest, float least) {
     return false;
 }
 
+/// Narrows the lines as far as that adds none, so that the last is not left with a single word.
+void balanceLines(PangoLayout* layout) {
+    if (!pango_layout_is_wrapped(layout)) return;
+    const int lines = pango_layout_get_line_count(layout);
+    int enough = pango_layout_get_width(layout);
+    for (int tooNarrow = enough / 2; fromPango(enough - tooNarrow) > em;) {
+        const int width = std::midpoint(tooNarrow, enough);
+        pango_layout_set_width(layout, width);
+        (pango_layout_get_line_count(layout) > lines ? tooNarrow : enough) = width;
+    }
+    pango_layout_set_width(layout, enough);
+}
+
 /// A text in its box. Its lines are measured at `em`, with y growing downward.
 struct Block {
     Layout layout;
@@ -127,6 +142,7 @@ struct Block {
           box(room) {
         if (style.wraps && box.x > 0) wrap();
         scale = scaleToFit(layout.get(), box, scale);
+        if (style.align == Align::Center) balanceLines(layout.get());
     }
 
     void wrap() {

@@ -48,5 +48,16 @@ TEST(TypesetterTest, WrapsBeforeItShrinksAndKeepsWordsWholeWhileItCan) {
     EXPECT_NEAR(oneLine.extent.size().x, box.x, 0.01f);
 }
 
+TEST(TypesetterTest, CentredLinesComeOutAboutEquallyLong) {
+    Typesetter typesetter;
+    const auto widthOf = [&](Align align) {
+        const TextStyle style{.size = 30, .align = align, .wraps = true};
+        const TextFit fit = typesetter.fit("Take every star on the way to the flag", style, {500, 200});
+        EXPECT_EQ(fit.lines, 2);
+        return fit.extent.size().x;
+    };
+    EXPECT_LT(widthOf(Align::Center), 0.75f * widthOf(Align::Left));
+}
+
 }  // namespace
 }  // namespace vantor
