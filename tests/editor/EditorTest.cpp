@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Words.h"
-#include "platform/Environment.h"
+#include "support/SearchPath.h"
 
 namespace vantor::test {
 namespace {
@@ -110,11 +110,7 @@ TEST(Editor, AFoldedScreenKeepsTheMapUnderThePointer) {
 
 /// The developer's editor, with a script in the place of the desktop's file dialog.
 struct DeveloperEditor : testing::Test {
-    DeveloperEditor() {
-        setenv("PATH", game.folder.path().c_str(), true);
-        game.openEditor();
-    }
-    ~DeveloperEditor() override { setenv("PATH", searchPath.c_str(), true); }
+    DeveloperEditor() { game.openEditor(); }
 
     /// Clicks the button, and chooses that file of the game's folder in the dialog; no name cancels.
     void choose(std::string_view button, const std::string& name) {
@@ -133,8 +129,8 @@ struct DeveloperEditor : testing::Test {
         return text;
     }
 
-    const std::string searchPath = environmentValue("PATH");
     MapsGame game{{.developer = true}};
+    SearchPath searchPath{game.folder.path()};
 };
 
 TEST_F(DeveloperEditor, ScrollsSavesAndMergesWhatItLoads) {
