@@ -187,7 +187,7 @@ void FrameMainGamePlay::setTutorial() {
 
     const int index = userData().getCurrentStageIndex();
     const auto* row = tables().GetValue<StageTableData>("uid", std::to_string(index));
-    if (!row || row->tutorial != 1 || !addTutorial(panel, index + 1)) return;
+    if (!row || row->tutorial != 1 || !addTutorial(panel, toInt(index + 1.0))) return;
     panel.setActive(true);
     game.isPlayingTutorial = true;
     game.setGamePlayType(GAME_PLAY_TYPE::TUTORIAL_PLAY);

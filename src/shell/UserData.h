@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/Math.h"
 #include "shell/GameComponent.h"
 #include "shell/LocalTime.h"
 #include "shell/UserPlayData.h"
@@ -55,7 +56,7 @@ public:
     void addWinCount() { countUp(playData.win); }
     void addLoseCount() { countUp(playData.lose); }
     void addDrawCount() { countUp(playData.draw); }
-    int getMultiPlayCount() const { return playData.win + playData.lose + playData.draw; }
+    int getMultiPlayCount() const { return toInt(0.0 + playData.win + playData.lose + playData.draw); }
 
     int getMakeMapCount() const { return playData.make; }
     void addMakeMapCount() { countUp(playData.make); }
@@ -79,7 +80,7 @@ private:
         member = value;
         UserPlayData::save(engine(), playData);
     }
-    void countUp(int& counter) { store(counter, counter + 1); }
+    void countUp(int& counter) { store(counter, toInt(counter + 1.0)); }
 };
 
 }  // namespace vantor

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/WidgetEvents.h"
 #include "gameplay/MgrGamePlay.h"
+#include "gameplay/VantorNew.h"
 #include "platform/GameServices.h"
 #include "services/MgrGPG.h"
 #include "shell/RootBase.h"

@@ -46,7 +46,7 @@ protected:
     void startServer() {
         game.settings().server = server.emplace(server::ServerOptions{.dataFolder = site.path()}).url();
         Client client(server->url());
-        for (int map = 0; map < 25; ++map) client.upload("Hills " + std::to_string(map), "0,0,0|1,5,2|3,3,3");
+        for (int map = 0; map < 25; ++map) EXPECT_EQ(client.upload("Hills" + std::to_string(map), "0,0,0|1,5,2|3,3,3")["status"], 0);
     }
 
     /// The port that falls free could be taken by the server of another test, so the game is sent elsewhere.

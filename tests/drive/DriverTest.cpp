@@ -85,7 +85,8 @@ TEST(Driver, AStageRunsTheSameWhateverCameBeforeIt) {
 }
 
 TEST(Driver, AForkedProcessPlaysOnLikeItsParent) {
-    Game game;
+    // A thread of the embedded server could hold a lock of ASan's allocator at the fork.
+    Game game({.server = "http://127.0.0.1:1"});
     game.playRows(room);
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);

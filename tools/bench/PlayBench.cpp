@@ -1,4 +1,5 @@
 #include <box2d/box2d.h>
+#include <malloc.h>
 
 #include "StageBench.h"
 #include "common/GridMapData.h"
@@ -61,6 +62,42 @@ void restartOfAFullStage(benchmark::State& state) {
     }
 }
 BENCHMARK(restartOfAFullStage)->Unit(benchmark::kMicrosecond);
+
+/// Every kind of object, on a floor below the ball.
+std::vector<StageCell> stageOfEveryKind() {
+    std::vector<StageCell> cells{{1, 0, 2, 2}, {3, 0, 2, 3}};
+    for (int kind = 2, place = 0; kind <= kindNumber(GAME_PLAY_OBJECT_TYPE::Powerful); ++kind) {
+        if (!isObjectKind(kind)) continue;
+        cells.push_back({kind, 0, 1 + place % 12 * 2, 5 + place / 12 * 2});
+        ++place;
+    }
+    return cells;
+}
+
+double heapBytesInUse() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// Each attempt is played for a second. The first restarts fill the pools, and are left out.
+void memoryOverAThousandRestarts(benchmark::State& state) {
+    StageBench bench(writeStageText(stageOfEveryKind(), columns, rows));
+    MgrGamePlay& manager = MgrGamePlay::Instance(bench.game.engine());
+    manager.setGamePlayType(GAME_PLAY_TYPE::TOOL_PLAY);
+    const auto attempt = [&] {
+        manager.killBall();
+        bench.game.wait(1s);
+        // The driver keeps the sounds until it is asked.
+        bench.game.state();
+    };
+    for (int warmUp = 0; warmUp < 100; ++warmUp) attempt();
+    const double before = heapBytesInUse();
+    for (auto _ : state) attempt();
+    const double after = heapBytesInUse();
+    state.counters["heapBytes"] = before;
+    state.counters["grownBytes"] = after - before;
+}
+BENCHMARK(memoryOverAThousandRestarts)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantor

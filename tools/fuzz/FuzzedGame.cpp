@@ -1,6 +1,7 @@
 #include "fuzz/FuzzedGame.h"
 
 #include "gameplay/MgrGamePlay.h"
+#include "gameplay/VantorNew.h"
 
 namespace vantor::fuzz {
 

@@ -1,0 +1,159 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "../server/Client.h"
+#include "platform/SecurePreferences.h"
+#include "server/Server.h"
+#include "shell/UserData.h"
+#include "support/Game.h"
+
+namespace vantor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+/// While it lives, no file grows beyond that size: a write stops midway, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, nothing in the folder can be written by this thread or those that it starts.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) { allowWriting(false); }
+    ~ReadOnlyFolder() { allowWriting(true); }
+
+private:
+    void allowWriting(bool allow) const {
+        const auto change = allow ? fs::perm_options::add : fs::perm_options::remove;
+        fs::permissions(folder_, fs::perms::owner_write, change);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_))
+            fs::permissions(entry, fs::perms::owner_write, change);
+
+        // Root would pass over the permissions.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, rights);
+        rights[0].effective = rights[0].permitted & ~(allow ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        syscall(SYS_capset, &header, rights);
+    }
+
+    fs::path folder_;
+};
+
+TEST(BadDisk, TheGamePlaysOnReportsEachStoreAndKeepsWhatWasSaved) {
+    for (const bool isFull : {true, false}) {
+        SCOPED_TRACE(isFull ? "full" : "read-only");
+        Game game({.server = "http://127.0.0.1:1"});
+        // Makes both stores larger than the room that is left, which the captured log needs.
+        const std::string ballast(20'000, 'x');
+        game.lobby();
+        game.get<UserData>().setCoin(777);
+        game.get<Preferences>().setString("ballast", ballast);
+        game.get<SecurePreferences>().setString("ballast", ballast);
+        game.stop();
+
+        internal::CaptureStderr();
+        {
+            std::optional<FullDisk> full;
+            std::optional<ReadOnlyFolder> readOnly;
+            isFull ? void(full.emplace(ballast.size() / 2)) : void(readOnly.emplace(game.folder.path()));
+            game.playRows({"....", ".SE.", "####"});
+            game.keyDown(Key::Right);
+            EXPECT_TRUE(game.reaches("CLEAR"));
+            game.get<UserData>().setCoin(5);
+            game.get<SecurePreferences>().setInt("lost", 1);
+            game.stop();
+        }
+        EXPECT_THAT(internal::GetCapturedStderr(), AllOf(ContainsRegex("Cannot save [^:]*/preferences.json"),
+                                                         ContainsRegex("Cannot save [^:]*/secure-preferences")));
+
+        game.lobby();
+        EXPECT_EQ(game.state().coins, 777);
+        EXPECT_TRUE(game.get<SecurePreferences>().getString("ballast") == ballast);
+        for (const auto& file : fs::directory_iterator(game.folder.path() / "data"))
+            EXPECT_THAT(file.path().extension().string(), Not(AnyOf(".new", ".damaged")));
+    }
+}
+
+class BadServerDisk : public Test {
+protected:
+    void restart() { server.emplace(server::ServerOptions{.dataFolder = folder.path()}); }
+
+    /// Whether the server confirmed it.
+    bool upload() {
+        const std::string title = "Map" + std::to_string(++uploads_);
+        if (Client(server->url()).upload(title, text_)["status"] != 0) return false;
+        confirmed_.push_back(title);
+        return true;
+    }
+
+    void expectJustTheConfirmedMaps() {
+        Client client(server->url());
+        std::vector<std::string> stored;
+        const auto list = client.get("user/AUTHOR");
+        for (const auto& entry : list.at("result")) {
+            stored.push_back(entry.at("title"));
+            EXPECT_EQ(client.get("selection/" + entry.at("id").dump())["result"]["data"], text_);
+        }
+        EXPECT_THAT(stored, UnorderedElementsAreArray(confirmed_));
+    }
+
+    TempFolder folder;
+    std::optional<server::Server> server;
+
+private:
+    const std::string text_ = "1,2|3,3";
+    int uploads_ = 0;
+    std::vector<std::string> confirmed_;
+};
+
+TEST_F(BadServerDisk, WhenFullItFailsUploadsServesWhatItHasAndRecovers) {
+    restart();
+    ASSERT_TRUE(upload());
+    {
+        const FullDisk full(fs::file_size(folder.path() / "server.db-wal") + 100'000);
+        int fitting = 0;
+        while (fitting < 100 && upload()) ++fitting;
+        EXPECT_LT(fitting, 100);
+        expectJustTheConfirmedMaps();
+    }
+    EXPECT_TRUE(upload());
+    restart();
+    expectJustTheConfirmedMaps();
+}
+
+TEST_F(BadServerDisk, WhenReadOnlyItFailsUploadsAndKeepsWhatItHas) {
+    restart();
+    ASSERT_TRUE(upload());
+    server.reset();
+    {
+        const ReadOnlyFolder readOnly(folder.path());
+        restart();
+        EXPECT_FALSE(upload());
+    }
+    restart();
+    EXPECT_TRUE(upload());
+    expectJustTheConfirmedMaps();
+}
+
+}  // namespace
+}  // namespace vantor::test
