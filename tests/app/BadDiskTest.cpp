@@ -83,8 +83,9 @@ TEST(BadDisk, TheGamePlaysOnReportsEachStoreAndKeepsWhatWasSaved) {
             game.get<SecurePreferences>().setInt("lost", 1);
             game.stop();
         }
-        EXPECT_THAT(internal::GetCapturedStderr(), AllOf(ContainsRegex("Cannot save [^:]*/preferences.json"),
-                                                         ContainsRegex("Cannot save [^:]*/secure-preferences")));
+        EXPECT_THAT(internal::GetCapturedStderr(),
+                    AllOf(ContainsRegex("Cannot save [^:]*/preferences.json"),
+                          ContainsRegex("Cannot save [^:]*/secure-preferences")));
 
         game.lobby();
         EXPECT_EQ(game.state().coins, 777);

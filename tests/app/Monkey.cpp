@@ -13,9 +13,9 @@
 namespace vantor::test {
 namespace {
 
-const std::string texts[] = {"a", "Hills", " ", "한글", "%00/../?#", "{0}[-]<b>&", "\U0001F600", "\xff\xc3",
-                             std::string(300, 'W')};
-constexpr std::pair<int, int> windowSizes[] = {{1280, 720}, {960, 720}, {1600, 720}, {760, 720},
+const std::string texts[] = {
+    "a", "Hills", " ", "한글", "%00/../?#", "{0}[-]<b>&", "\U0001F600", "\xff\xc3", std::string(300, 'W')};
+constexpr std::pair<int, int> windowSizes[] = {{1280, 720}, {960, 720},  {1600, 720}, {760, 720},
                                                {480, 900},  {2400, 400}, {321, 241}};
 constexpr Seconds longFrame = 0.1s;
 
@@ -78,7 +78,8 @@ Monkey::Buttons Monkey::buttonsInSight() {
     engine.scene().forEach([&](const Node& node) {
         const TouchBox* box = node.isActive() ? node.get<TouchBox>() : nullptr;
         if (!box) return;
-        const Vec2 middle = Camera::current(engine)->toPixels(node.sceneTransform().apply(box->bounds().center()));
+        const Vec2 middle =
+            Camera::current(engine)->toPixels(node.sceneTransform().apply(box->bounds().center()));
         if (!Rect{{}, engine.screen().size()}.contains(middle)) return;
         if (engine.get<WidgetEvents>().catcherAt(middle) != box) return;
         buttons[node.name().substr(0, node.name().find_first_of("0123456789"))].push_back(middle);
@@ -88,7 +89,8 @@ Monkey::Buttons Monkey::buttonsInSight() {
 
 /// Also just outside the window, where a held pointer can go.
 Vec2 Monkey::anywhere() {
-    return game_.engine().screen().size() * Vec2{random_.between(-0.02f, 1.02f), random_.between(-0.02f, 1.02f)};
+    return game_.engine().screen().size() *
+           Vec2{random_.between(-0.02f, 1.02f), random_.between(-0.02f, 1.02f)};
 }
 
 void Monkey::clickAButton() {
@@ -143,7 +145,8 @@ void Monkey::frames(int count, Seconds each) {
         game_.engine().runFrame(each);
         if (meanwhile) meanwhile();
     }
-    if (const FrameBase* screen = game_.root().GetActiveMainFrame()) seen.emplace(nameOf(screen->GetFrameName()));
+    if (const FrameBase* screen = game_.root().GetActiveMainFrame())
+        seen.emplace(nameOf(screen->GetFrameName()));
     for (const FrameBase* dialog : game_.root().showingModals()) seen.emplace(nameOf(dialog->GetFrameName()));
 }
 

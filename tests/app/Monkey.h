@@ -12,7 +12,8 @@ class Monkey {
 public:
     /// A patient monkey lets each reply arrive before the next frame, so that a seed gives the same run
     /// however busy the machine is. An impatient one acts while requests are under way.
-    Monkey(Game& game, std::uint64_t seed, bool isPatient) : game_(game), random_(seed), isPatient_(isPatient) {}
+    Monkey(Game& game, std::uint64_t seed, bool isPatient)
+        : game_(game), random_(seed), isPatient_(isPatient) {}
 
     /// Does one thing, and lets a few frames pass. Starts the game again if that ended it.
     void act();

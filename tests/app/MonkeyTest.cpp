@@ -1,9 +1,8 @@
-// To hunt for faults, run with --gtest_random_seed=N. Each seed then takes far longer, acts while requests are
-// under way, draws, and meets a rival in matches.
-
-#include "Monkey.h"
+// To hunt for faults, run with --gtest_random_seed=N. Each seed then takes far longer, acts while requests
+// are under way, draws, and meets a rival in matches.
 
 #include "../server/Client.h"
+#include "Monkey.h"
 #include "platform/GameServices.h"
 #include "server/Server.h"
 #include "services/MgrGPG.h"
@@ -37,7 +36,8 @@ class MonkeyTest : public testing::TestWithParam<Outing> {
 protected:
     MonkeyTest() {
         Settings& settings = game.settings();
-        settings.store = settings.communityPage = settings.videoPage = settings.helpSite = "https://example.org";
+        settings.store = settings.communityPage = settings.videoPage = settings.helpSite =
+            "https://example.org";
         if (GetParam().hasAds) settings.ads = game.folder.write("ads/ad.png", plainPng()).parent_path();
         if (GetParam().hosting == Hosting::Gone) settings.server = "http://127.0.0.1:1";
         if (GetParam().hosting == Hosting::Remote || GetParam().hosting == Hosting::Vanishing) startServer();
@@ -46,7 +46,8 @@ protected:
     void startServer() {
         game.settings().server = server.emplace(server::ServerOptions{.dataFolder = site.path()}).url();
         Client client(server->url());
-        for (int map = 0; map < 25; ++map) EXPECT_EQ(client.upload("Hills" + std::to_string(map), "0,0,0|1,5,2|3,3,3")["status"], 0);
+        for (int map = 0; map < 25; ++map)
+            EXPECT_EQ(client.upload("Hills" + std::to_string(map), "0,0,0|1,5,2|3,3,3")["status"], 0);
     }
 
     /// The port that falls free could be taken by the server of another test, so the game is sent elsewhere.

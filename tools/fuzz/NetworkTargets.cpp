@@ -122,7 +122,8 @@ private:
         otherSide.createQuickGame(peer_);
         awaitRoom(RoomState::Playing);
 
-        for (std::span rest(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()); !rest.empty();) {
+        for (std::span rest(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+             !rest.empty();) {
             const auto message = rest.subspan(1, std::min<std::size_t>(rest[0] & 15, rest.size() - 1));
             service.OnRealTimeMessageReceived(true, "2", message);
             const int pause = rest[0] >> 4;
@@ -137,7 +138,8 @@ private:
     void awaitRoom(RoomState state) {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (gameService(game_.engine()).State() != state) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the room does not open");
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the room does not open");
             std::this_thread::sleep_for(200us);
             for (FuzzedGame* player : {&game_, &opponent_}) player->engine().runFrame(0s);
         }

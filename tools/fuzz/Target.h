@@ -7,7 +7,8 @@
 namespace vantor::fuzz {
 
 /// Hands bytes to one of the game's real readers, and has the game use what was read. A fault shows as a
-/// crash, a hang or an exception. A target keeps its game from one input to the next, as starting one is slow.
+/// crash, a hang or an exception. A target keeps its game from one input to the next, as starting one is
+/// slow.
 class Target {
 public:
     virtual ~Target() = default;
