@@ -23,6 +23,7 @@ protected:
 
     /// The standard bounce off that side, without a kind's own handlers; none for `Center` and `None`.
     void triggerBounceProcess(BoundsSide boundsSide);
+    void bounceOffSide(Direction side);
     /// Puts the ball against that side, and keeps its place along it.
     void placeBallAgainst(Direction side) { ball().setPosition(spotAgainst(side)); }
     Direction flankNearestBall() const {
@@ -40,7 +41,6 @@ private:
     void squeezeBallOut();
     void bounceOffTop();
     void bounceOffBottom();
-    void bounceOffSide(Direction side);
 };
 
 /// A block from whose top the ball takes the ordinary bounce.

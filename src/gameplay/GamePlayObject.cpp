@@ -53,15 +53,18 @@ bool GamePlayObject::isPortal() const {
 }
 
 std::string GamePlayObject::getSpriteName() const {
-    return spriteNameWith(subType > 0 ? "_" + std::to_string(subType) : "");
+    return subType > 0 ? fmt::format("gameplay_object_{}_{}", type, subType)
+                       : fmt::format("gameplay_object_{}", type);
 }
 
 std::string_view GamePlayObject::shownSpriteName() const {
     return sprite ? sprite->spriteName() : "";
 }
 
-std::string GamePlayObject::spriteNameWith(std::string_view suffix) const {
-    return ("gameplay_object_" + std::to_string(type)).append(suffix);
+void GamePlayObject::updateActiveStates(GAME_PLAY_OBJECT_TYPE worked) const {
+    for (GamePlayObject* object : game().objectActivities.objects()) {
+        if (object->type == type || object->is(worked)) object->updateActiveState();
+    }
 }
 
 void GamePlayObject::showSprite(std::string_view name) {

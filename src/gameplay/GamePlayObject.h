@@ -68,6 +68,9 @@ public:
     virtual void onResetData() {}
     virtual void onStart();
 
+    /// For the kinds that follow a switch: brings its look and its solidity in line with that.
+    virtual void updateActiveState() {}
+
     virtual bool canPass() const { return deepPassFlag || passActiveState == 0; }
     virtual bool canMagnet() const { return !canPass(); }
     virtual bool isPortal() const;
@@ -81,6 +84,8 @@ protected:
     Collider* objCollider = nullptr;
     Body* objRigidbody = nullptr;
     int collisionOverlapGroup = 0;
+    /// Its sides turn the ball back.
+    bool isSideBounds = true;
 
     virtual void onAwake() {}
     /// Once, when the pool has made it: the place for a kind's flags and `jumpPower`.
@@ -108,10 +113,8 @@ protected:
     VantorNew& ball() const { return *gamePlay_->ballObject; }
     GamePlayObject* neighbour(Direction direction) const { return gamePlay_->getObject(cell_ + direction); }
 
-    /// "gameplay_object_", the kind and the suffix.
-    std::string spriteNameWith(std::string_view suffix = {}) const;
-    /// Shows that picture at its natural size, or where there is none another of its kind.
-    void showSprite(std::string_view name);
+    /// Calls `updateActiveState` on every object of this one's kind, and of the kind that it works.
+    void updateActiveStates(GAME_PLAY_OBJECT_TYPE worked = GAME_PLAY_OBJECT_TYPE::None) const;
     /// Shows the picture named by its kind and these numbers, such as a group and a state. Allocates nothing.
     void showVariant(std::initializer_list<int> numbers);
     /// Plays an effect where the object stands.
@@ -133,6 +136,8 @@ private:
     void collisionEntered(const Collision& collision) final { onCollisionEnter2D(collision); }
     void triggerEntered(Collider& other) override { onTriggerEnter2D(other); }
 
+    /// Shows that picture at its natural size, or where there is none another of its kind.
+    void showSprite(std::string_view name);
     /// Whether the neighbour on that side leaves it to this object to turn the ball back.
     bool isOpen(Direction side) const;
 

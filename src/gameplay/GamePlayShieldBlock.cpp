@@ -4,6 +4,7 @@ namespace vantor {
 
 void GamePlayShieldBlock::setActiveSheild(bool flag, Seconds delay) {
     node().at("sprite_shield").setActive(flag);
+    if (flag) shieldedIn_ = cell();
     start(setShieldAfter(flag, delay));
 }
 
@@ -23,7 +24,7 @@ void GamePlayShieldBlock::shatterShield(BoundsSide side, Seconds delay) {
         ball().currentVeclocity.y = game().jumpNormalSpeed;
     }
     playEffect("effect_block_destruction", {}, 0, shardColor);
-    game().objectActiveItem.erase(game().cellKey(cell()));
+    game().objectActiveItem.erase(game().cellKey(shieldedIn_));
     setActiveSheild(false, delay);
 }
 

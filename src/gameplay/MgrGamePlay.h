@@ -47,6 +47,9 @@ public:
     Node* gridMapObjectPool = nullptr;
     VantorNew* ballObject = nullptr;
     ObjectTable objectActivities;
+    /// By kind, the pass flags with which its objects are made.
+    std::map<int, int> objectPassActiveState;
+    std::map<int, bool> objectDeppPassFlag;
     /// The time scale while nothing pauses play.
     float timeScale = 1;
     bool isPlayingTutorial = false;
@@ -70,6 +73,11 @@ public:
     /// The save block touched last, and the one that the player paid to continue from.
     Cell onSavePoint = noCell;
     Cell onMySavePoint = noCell;
+    struct BeforeSavePoint {
+        Cell Point = noCell;
+        bool isBuy = false;
+    };
+    std::vector<BeforeSavePoint> onBeforeSavePoint;
     /// The block that bounced or caught the ball last; the camera follows its row.
     Cell lastBouncedPoint;
     bool switchElectricShockFlag = false;
@@ -205,13 +213,6 @@ public:
     void destroyAllPlayEffect();
 
 private:
-    /// A kind's registration, and its idle objects.
-    struct Pool {
-        int passActiveState = 1;
-        bool deepPassFlag = false;
-        std::deque<GamePlayObject*> idle;
-    };
-
     void update() override;
 
     GAME_PLAY_TYPE currentGamePlayType = GAME_PLAY_TYPE::NONE;
@@ -219,7 +220,8 @@ private:
     GAME_PLAY_BALL_STATE currentBallState = GAME_PLAY_BALL_STATE::None;
     GAME_PLAY_BALL_TOUCH_STATE currentBallTouchState = GAME_PLAY_BALL_TOUCH_STATE::None;
     GAME_PLAY_BALL_ACTION_STATE currentBallActionState = GAME_PLAY_BALL_ACTION_STATE::Teleport;
-    std::map<int, Pool> objectPool;
+    /// By kind, the objects that are idle.
+    std::map<int, std::deque<GamePlayObject*>> objectPool;
     std::vector<Ref<Node>> objectEffect;
 };
 

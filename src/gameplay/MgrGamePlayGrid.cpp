@@ -51,7 +51,9 @@ std::string MgrGamePlay::convertGridTextData(
     const std::map<int, std::map<int, GameToolObject*>>& grid) const {
     std::vector<StageCell> cells;
     for (const auto& [x, column] : grid) {
-        for (const auto& [y, object] : column) cells.push_back({object->type, object->subType, x, y});
+        for (const auto& [y, object] : column) {
+            if (object) cells.push_back({object->type, object->subType, x, y});
+        }
     }
     return writeStageText(cells, screenCellCountX, screenCellCountY);
 }

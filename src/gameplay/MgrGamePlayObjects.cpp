@@ -45,7 +45,9 @@ void MgrGamePlay::generateGamePlayPool() {
 }
 
 void MgrGamePlay::createGamePlayObject(int type, int passActive, bool deepPass, int count) {
-    objectPool.try_emplace(type, Pool{.deepPassFlag = deepPass}).first->second.passActiveState = passActive;
+    objectPassActiveState[type] = passActive;
+    objectDeppPassFlag.try_emplace(type, deepPass);
+    objectPool.try_emplace(type);
     for (int made = 0; made < count; ++made) {
         const std::string path = "Prefabs/gamePlay/GamePlayObject_" + std::to_string(type);
         Node* holder = engine().templates().instantiate(path, *gridMapObjectPool);
@@ -59,12 +61,12 @@ void MgrGamePlay::createGamePlayObject(int type, int passActive, bool deepPass, 
 GamePlayObject* MgrGamePlay::pullGamePlayObject(int x, int y, int type) {
     const auto registered = objectPool.find(type);
     if (registered == objectPool.end()) return nullptr;
-    Pool& pool = registered->second;
-    if (pool.idle.empty()) createGamePlayObject(type, pool.passActiveState, pool.deepPassFlag, 1);
-    if (pool.idle.empty()) return nullptr;
+    auto& pool = registered->second;
+    if (pool.empty()) createGamePlayObject(type, objectPassActiveState[type], objectDeppPassFlag[type], 1);
+    if (pool.empty()) return nullptr;
 
-    GamePlayObject& object = *pool.idle.front();
-    pool.idle.pop_front();
+    GamePlayObject& object = *pool.front();
+    pool.pop_front();
     object.isPooled_ = false;
     object.startX = x;
     object.startY = y;
@@ -81,7 +83,7 @@ void MgrGamePlay::putGamePlayObject(GamePlayObject& obj) {
     obj.node().setName("noname");
     obj.node().setParent(*gridMapObjectPool);
     objectActivities.remove(obj);
-    objectPool[obj.type].idle.push_back(&obj);
+    objectPool[obj.type].push_back(&obj);
 }
 
 void MgrGamePlay::clearGamePlayObjectArray() {

@@ -1,4 +1,4 @@
-#include "gameplay/GamePlayObject.h"
+#include "gameplay/GamePlayShieldBlock.h"
 
 namespace vantor {
 namespace {
@@ -66,6 +66,15 @@ BoundsSide GamePlayObject::checkBlockBoundsSide(const Collision& collision) cons
     const Vec2 offset = node().sceneTransform().unapply(collision.other.node().sceneTransform().position);
     if (std::abs(offset.y) > std::abs(offset.x)) return offset.y > 0 ? BoundsSide::Top : BoundsSide::Bottom;
     return offset.x > 0 ? BoundsSide::Right : BoundsSide::Left;
+}
+
+BoundsSide GamePlayShieldBlock::checkShieldBoundsSide(const Collision& collision) const {
+    const Approach at{collision.other.node().position() - position(), game().screenCellSize};
+    if (at.isInside(0)) return BoundsSide::Center;
+    const bool isOverOrUnder = std::abs(at.offset.x) < game().contactDistance() && !at.isInRow();
+    if (isOverOrUnder) return at.offset.y > 0 ? BoundsSide::Top : BoundsSide::Bottom;
+    if (std::abs(at.offset.y) >= game().contactDistance()) return BoundsSide::None;
+    return at.offset.x < 0 ? BoundsSide::Left : BoundsSide::Right;
 }
 
 }  // namespace vantor

@@ -165,6 +165,7 @@ void VantorNew::updateMoveMap(bool animation) {
 
 void VantorNew::updateBallState(GAME_PLAY_BALL_STATE state) {
     hasFlown_ = false;
+    m_state = state;
     switch (state) {
     case State::Clear: return node().setActive(false);
     case State::Dead:
@@ -172,7 +173,7 @@ void VantorNew::updateBallState(GAME_PLAY_BALL_STATE state) {
         gamePlay().playAttachParticle("effect_ball_dead", *m_gridMap, position());
         return playFX("sn5");
     case State::None:
-    case State::Sticky: return node().setActive(true);
+    case State::Sticky: node().at<Collider>().setTrigger(false); return node().setActive(true);
     default: currentVeclocity = {};
     }
 }

@@ -88,6 +88,7 @@ private:
     MgrGamePlay* gamePlay_ = nullptr;
     Node* m_gridMap = nullptr;
     Body* m_rigidbody2D = nullptr;
+    GAME_PLAY_BALL_STATE m_state = GAME_PLAY_BALL_STATE::None;
     bool steersByPointer_ = false;
     Seconds doubleLeftTapTime{};
     Seconds doubleRightTapTime{};

@@ -32,6 +32,7 @@ std::string objectName(int x, int y, int kind, int subKind) {
 
 void FrameMainGamePlay::initialize() {
     MgrGamePlay& game = gamePlay();
+    game.onBeforeSavePoint.clear();
     game.onSavePoint = game.onMySavePoint = noCell;
     game.objectActiveItem.clear();
     game.gameStartTime = game.stageSkipTimeCheckStartTime = clock().now();

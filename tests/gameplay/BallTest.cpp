@@ -69,6 +69,19 @@ TEST_F(BallTest, SteersToTopSpeedInNineStepsAndLeftWins) {
     EXPECT_FLOAT_EQ(ball().currentVeclocity.x, -0.4f);
 }
 
+TEST_F(BallTest, UnderTheParachuteItSinksEvenlyAndSteersAtHalfSpeedUntilItLands) {
+    play({"..........", "S.........", "..........", "##########"});
+    throwBall({0, 1}, {}, {0, -2});
+    manager().setBallState(BallState::DropItem);
+    game.keyDown(Key::Right);
+    steps(10);
+    const Vec2 before = ball().position();
+    steps(50);
+    EXPECT_LT(distance(ball().position() - before, {90, -36}), 0.1);
+    ASSERT_TRUE(game.runUntil([&] { return manager().getBallState() == BallState::None; }));
+    EXPECT_EQ(ball().currentVeclocity.y, 1.09f);
+}
+
 TEST_F(BallTest, DiesJustBeyondEachEdgeOfTheMap) {
     std::vector<std::string> rows(16, std::string(30, '.'));
     rows[2][1] = 'S';

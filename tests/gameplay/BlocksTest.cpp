@@ -53,6 +53,24 @@ TEST_F(BlocksTest, EachKindAnswersAHitOnEachSide) {
     }
 }
 
+TEST_F(BlocksTest, ABreakableThatIsEnteredAsATriggerBreaksFromAboveAndOnlyThePlainOneBounces) {
+    const struct {
+        char kind;
+        float side, speedAfter;
+        bool lasts;
+    } cases[] = {
+        {'b', 1, 1.09f, false}, {'b', -1, -0.188f, true}, {'J', 1, -1.06f, false}, {'J', -1, 0.94f, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.kind << " from " << test.side);
+        play({".....", "S....", std::string("...") + test.kind + ".", "....."});
+        manager().getObject(3, 2)->node().at<Collider>().setTrigger(true);
+        throwBall({3, 2}, {0, 38 * test.side}, {0, -test.side});
+        steps(1);
+        EXPECT_NEAR(ball().currentVeclocity.y, test.speedAfter, 1e-5);
+        EXPECT_EQ(manager().getObject(3, 2) != nullptr, test.lasts);
+    }
+}
+
 TEST_F(BlocksTest, ADashComesBackSlowlyFromAWall) {
     play({"....#", "S...#", "....#"});
     throwBall({4, 1}, {-40, 0});

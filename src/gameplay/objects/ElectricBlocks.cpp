@@ -37,13 +37,7 @@ void GamePlayObject_14::onStart() {
 void GamePlayObject_14::collisionEnterTopBall(const Collision& collision) {
     BouncingBlock::collisionEnterTopBall(collision);
     game().switchElectricShockFlag = !game().switchElectricShockFlag;
-    for (GamePlayObject* object : game().objectActivities.objects()) {
-        if (object->is(GAME_PLAY_OBJECT_TYPE::SwitchElectricShockBlock)) {
-            static_cast<GamePlayObject_13*>(object)->updateActiveState();
-        } else if (object->type == type) {
-            static_cast<GamePlayObject_14*>(object)->updateActiveState();
-        }
-    }
+    updateActiveStates(GAME_PLAY_OBJECT_TYPE::SwitchElectricShockBlock);
 }
 
 }  // namespace vantor

@@ -7,12 +7,9 @@ namespace vantor {
 /// The electric block. It stops nothing, and kills on touch while the current is on; only its shield is
 /// solid.
 class GamePlayObject_13 : public GamePlayShieldBlock {
-public:
-    void updateActiveState();
-
-private:
     void onStart() override;
-    std::string getSpriteName() const override { return spriteNameWith("_1"); }
+    void updateActiveState() override;
+    std::string getSpriteName() const override { return "gameplay_object_13_1"; }
 
     void onTriggerEnterBall(Collider& ball) override;
     void onCollisionEnterBall(const Collision& collision, BoundsSide side) override;
@@ -22,7 +19,7 @@ private:
 class GamePlayObject_14 : public BouncingBlock {
     void onInit() override;
     void onStart() override;
-    void updateActiveState() { showVariant({game().switchElectricShockFlag}); }
+    void updateActiveState() override { showVariant({game().switchElectricShockFlag}); }
 
     void collisionEnterTopBall(const Collision& collision) override;
 };

@@ -1,8 +1,6 @@
 #include "gameplay/objects/Enemies.h"
 
-#include "engine/Clock.h"
 #include "engine/ui/Sprite.h"
-#include "gameplay/objects/Crush.h"
 
 namespace vantor {
 namespace {
@@ -16,11 +14,7 @@ const GamePlayObject* ownerOf(const Collider& collider) {
 
 void Enemy::onStart() {
     GamePlayBlock::onStart();
-    heading_ = startHeading_;
-}
-
-Vec2 Enemy::nextPosition() const {
-    return position() + unitVector(heading_) * (game().distrubBlockSpeed * clock().dt());
+    moveSpeed = game().distrubBlockSpeed;
 }
 
 void Enemy::hitBall() {
@@ -29,11 +23,6 @@ void Enemy::hitBall() {
     } else {
         game().killBall();
     }
-}
-
-void Enemy::onInit() {
-    isEnemy = true;
-    isMover = true;
 }
 
 bool GamePlayObject_20::isOpenCell(const GamePlayObject* object) {
@@ -45,7 +34,7 @@ bool GamePlayObject_20::isGround(const GamePlayObject* object) {
 }
 
 Cell GamePlayObject_20::targetCell() const {
-    const Cell ahead = cell() + heading_;
+    const Cell ahead = cell() + heading();
     if (isGround(game().getObject(ahead + Direction::Down)) && isOpenCell(game().getObject(ahead))) {
         return ahead;
     }
@@ -55,11 +44,11 @@ Cell GamePlayObject_20::targetCell() const {
 void GamePlayObject_20::onFixedUpdate() {
     updateCell();
     const Vec2 target = game().getPosition(targetCell());
-    const Vec2 next = nextPosition();
-    if (dot(target - next, unitVector(heading_)) > 0) {
+    const Vec2 next = position() + stride();
+    if (dot(target - next, unitVector(heading())) > 0) {
         node().setPosition({next.x, target.y});
     } else {
-        heading_ = opposite(heading_);
+        moveSpeed = -moveSpeed;
     }
 }
 
@@ -93,18 +82,15 @@ void FlyingEnemy::onStart() {
 void FlyingEnemy::fixedUpdate() {
     if (!isStarted) return;
     updateCell();
-    node().setPosition(nextPosition());
-}
-
-bool FlyingEnemy::isHitBlock(const GamePlayObject* obj) const {
-    return isObstacle(obj) && (isHorizontal(heading_) ? obj->y() == y() : obj->x() == x());
+    node().setPosition(position() + stride());
 }
 
 void FlyingEnemy::onTriggerEnterBlock(Collider& block) {
     const GamePlayObject* obstacle = ownerOf(block);
     if (!isHitBlock(obstacle)) return;
     const Vec2 toObstacle = game().getPosition(obstacle->cell()) - game().getPosition(cell());
-    heading_ = dot(toObstacle, unitVector(escape_)) > 0 ? opposite(escape_) : escape_;
+    const Direction away = dot(toObstacle, unitVector(escape_)) > 0 ? opposite(escape_) : escape_;
+    if (heading() != away) moveSpeed = -moveSpeed;
 }
 
 }  // namespace vantor

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "gameplay/GamePlayBlock.h"
+#include "gameplay/objects/PatrollingBlock.h"
 
 namespace vantor {
 
 /// Patrols at a steady pace, and kills on touch unless the ball spends its power.
-class Enemy : public GamePlayBlock {
+class Enemy : public PatrollingBlock {
 protected:
-    explicit Enemy(Direction startHeading) : heading_(startHeading), startHeading_(startHeading) {}
+    using PatrollingBlock::PatrollingBlock;
 
     void onStart() override;
-
-    /// Where this frame or step takes it.
-    Vec2 nextPosition() const;
     void hitBall();
 
-    Direction heading_;
-
 private:
-    void onInit() override;
-
-    Direction startHeading_;
+    void onInit() override { isEnemy = true; }
 };
 
 /// The walker. It turns at walls and ledges, and a stomp breaks it.
@@ -44,7 +37,7 @@ private:
 class FlyingEnemy : public Enemy {
 protected:
     /// `escape` is its way out of an obstacle that appears in its own cell.
-    FlyingEnemy(Direction startHeading, Direction escape) : Enemy(startHeading), escape_(escape) {}
+    FlyingEnemy(Direction forward, Direction escape) : Enemy(forward), escape_(escape) {}
 
 private:
     void onAwake() override;
@@ -52,7 +45,6 @@ private:
 
     void onStart() override;
     void fixedUpdate() override;
-    bool isHitBlock(const GamePlayObject* obj) const;
     void onTriggerEnterBlock(Collider& block) override;
     void onTriggerEnterBall(Collider&) override { hitBall(); }
 

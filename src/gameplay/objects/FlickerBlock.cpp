@@ -16,14 +16,15 @@ constexpr float deadlyReach = 24;
 
 void GamePlayObject_51::onAwake() {
     sprite2 = &node().at<Sprite>("sprite");
+    boxCollider = &node().at<BoxCollider>();
 }
 
 void GamePlayObject_51::onStart() {
     GamePlayBlock::onStart();
-    showSprite("gameplay_object_51_0");
+    showVariant({0});
     flag = false;
     passActiveState = 0;
-    objCollider->setEnabled(false);
+    boxCollider->setEnabled(false);
     sprite2->color.a = 0;
     lastCheckTime = clock().gameTicks() + subType * delayPerSubKind;
 }
@@ -33,7 +34,7 @@ void GamePlayObject_51::onUpdate() {
         flag = true;
         fade_ = 0;
     }
-    objCollider->setEnabled(passActiveState != 0);
+    boxCollider->setEnabled(passActiveState != 0);
     if (flag) updateFlickState();
 }
 

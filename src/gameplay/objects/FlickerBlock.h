@@ -13,11 +13,13 @@ public:
 private:
     void onAwake() override;
     void onUpdate() override;
+    void onTriggerEnterBall(Collider&) override {}
 
     /// One frame of a fade. The block keeps its old state until the fade is over.
     void updateFlickState();
 
     Sprite* sprite2 = nullptr;
+    BoxCollider* boxCollider = nullptr;
     /// A fade is running.
     bool flag = false;
     /// How far that fade has come, 0 to 1.

@@ -81,30 +81,35 @@ void HorizontalLauncher::misfire(GamePlayObject&, Vec2) {
     ball().setPosition(position() + unitVector(Direction::Down) * game().screenCellSize);
 }
 
+void AimingLauncher::onInit() {
+    Launcher::onInit();
+    isSideBounds = false;
+}
+
 void AimingLauncher::onStart() {
     Launcher::onStart();
     showVariant({});
-    holdsBall_ = false;
+    currentCollider = nullptr;
     currentVectorIndex = noDirection;
 }
 
-void AimingLauncher::onTriggerEnterBall(Collider&) {
+void AimingLauncher::onTriggerEnterBall(Collider& collider) {
     // Of two launchers that the ball touches in one step, the first has taken it away.
     const Vec2 offset = ball().position() - position();
-    if (std::max(std::abs(offset.x), std::abs(offset.y)) < game().screenCellSize - 1) catchBall();
+    if (std::max(std::abs(offset.x), std::abs(offset.y)) < game().screenCellSize - 1) catchBall(collider);
 }
 
-void AimingLauncher::catchBall() {
-    Launcher::onTriggerEnterBall(ball().node().at<Collider>());
+void AimingLauncher::catchBall(Collider& collider) {
+    Launcher::onTriggerEnterBall(collider);
     game().setBallState(BallState::LaunchReady);
     game().setBallTouchState(TouchState::Ignore);
-    holdsBall_ = true;
+    currentCollider = &collider;
     currentVectorIndex = noDirection;
     ball().setPosition(position());
 }
 
 void AimingLauncher::onUpdate() {
-    if (!holdsBall_ || !game().isPlaying()) return;
+    if (!currentCollider || !game().isPlaying()) return;
     if (ball().wasTapped()) return resolveTap();
 
     if (clock().gameTicks() - lastCheckTime > toTicks(game().pickLaunchDelayTime)) {
@@ -124,7 +129,7 @@ void AimingLauncher::resolveTap() {
     if (currentVectorIndex == noDirection) return;
     const Aim& aim = launcherVectors[currentVectorIndex * launcherVectors.size() / directionCount_];
     showVariant({});
-    holdsBall_ = false;
+    currentCollider = nullptr;
     playEffect("effect_block_flight_2", aim.recoil, aim.degrees);
     fire(aim.vector, {game().pickLuanchPower, BallState::PickLaunchFlighting, TouchState::Ignore});
 }
@@ -133,7 +138,7 @@ void AimingLauncher::misfire(GamePlayObject& obstacle, Vec2 vector) {
     if (obstacle.is(GAME_PLAY_OBJECT_TYPE::Item0) || (obstacle.isDisposable && vector.y < 0)) {
         static_cast<GamePlayBlock&>(obstacle).broken();
     }
-    catchBall();
+    catchBall(ball().node().at<Collider>());
 }
 
 }  // namespace vantor

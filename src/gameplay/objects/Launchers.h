@@ -47,16 +47,18 @@ protected:
 private:
     static constexpr int noDirection = -1;
 
+    void onInit() override;
     void onStart() override;
-    void onTriggerEnterBall(Collider&) override;
-    void catchBall();
+    void onTriggerEnterBall(Collider& collider) override;
+    void catchBall(Collider& collider);
     void onUpdate() override;
     void nextDirection();
     void resolveTap();
     void misfire(GamePlayObject& obstacle, Vec2 vector) override;
 
     int directionCount_;
-    bool holdsBall_ = false;
+    /// That of the ball, while it holds it.
+    Collider* currentCollider = nullptr;
     int currentVectorIndex = noDirection;
     /// When the arrow last turned. A catch does not reset it, so the first direction usually shows at once.
     Ticks lastCheckTime{};

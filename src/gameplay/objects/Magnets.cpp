@@ -12,14 +12,14 @@ void Magnet::onInit() {
 
 void Magnet::collisionEnterTopBall(const Collision& collision) {
     GamePlayBlock::collisionEnterTopBall(collision);
-    GamePlayObject* target = game().objectActivities.nearest(
+    GamePlayObject* targetBlock = game().objectActivities.nearest(
         cell(), side_, [](const GamePlayObject& object) { return object.canMagnet(); });
     // What moves on its own stays free, and shields all that lies behind it.
-    if (!target || target->isMover) return;
-    engine().tweens().moveTo(target->node(), game().getPosition(cell() + side_),
+    if (!targetBlock || targetBlock->isMover) return;
+    engine().tweens().moveTo(targetBlock->node(), game().getPosition(cell() + side_),
                              {.duration = game().magnetPullTime,
                               .ease = Ease::CircularOut,
-                              .onStep = [this, target](float) { onUpdateTween(*target); }});
+                              .onStep = [this, targetBlock](float) { onUpdateTween(*targetBlock); }});
 }
 
 void Magnet::onUpdateTween(GamePlayObject& obj) {

@@ -20,7 +20,7 @@ void GamePlayObject_10::onCollisionEnterBall(const Collision& collision, BoundsS
     } else if (side == BoundsSide::Top && isArmed) {
         dead(side);
     } else if (isLaunchFlight(game().getBallState())) {
-        triggerBounceProcess(ball().position().x < position().x ? BoundsSide::Left : BoundsSide::Right);
+        bounceOffSide(flankNearestBall());
     } else if (collision.own.node().name() == "sprite_mine" && isArmed) {
         dead(side);
     } else if (side != BoundsSide::Top) {

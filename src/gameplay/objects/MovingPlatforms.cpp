@@ -2,34 +2,26 @@
 
 #include <cmath>
 
-#include "engine/Clock.h"
-#include "gameplay/objects/Crush.h"
-
 namespace vantor {
 
 void MovingPlatform::leadChain() {
-    if (link(heading_)) return;
-    const Direction back = opposite(heading_);
-    const Vec2 forward = unitVector(heading_);
-    const Vec2 target = game().getPosition(isObstacle(neighbour(heading_)) ? cell() : cell() + heading_);
-    const Vec2 shift = forward * (game().moveBlockSpeed * clock().dt());
+    const Direction way = heading();
+    if (link(way)) return;
+    const Direction back = opposite(way);
+    const Vec2 target = game().getPosition(isHitBlock(neighbour(way)) ? cell() : cell() + way);
 
-    for (MovingPlatform* block = this; block; block = block->link(back)) block->moveBy(shift);
+    for (MovingPlatform* block = this; block; block = block->link(back)) block->moveBy(stride());
 
-    if (dot(target - position(), forward) > 0) return;
-    for (MovingPlatform* block = this; block; block = block->link(back)) block->heading_ = back;
-}
-
-void MovingPlatform::onInit() {
-    BouncingBlock::onInit();
-    isMover = true;
+    if (dot(target - position(), unitVector(way)) > 0) return;
+    const float turned = -moveSpeed;
+    for (MovingPlatform* block = this; block; block = block->link(back)) block->setMoveSpeed(turned);
 }
 
 void MovingPlatform::onStart() {
-    BouncingBlock::onStart();
-    heading_ = startHeading_;
-    ahead_ = startedBeside(startHeading_);
-    behind_ = startedBeside(opposite(startHeading_));
+    PatrollingBlock::onStart();
+    moveSpeed = game().moveBlockSpeed;
+    ahead_ = startedBeside(forward());
+    behind_ = startedBeside(opposite(forward()));
 }
 
 MovingPlatform* MovingPlatform::startedBeside(Direction side) const {
@@ -52,6 +44,11 @@ bool GamePlayObject_11::isBallInCellAhead() const {
     const Vec2 offset = ball().position() - position();
     const float ahead = dot(offset, unitVector(heading()));
     return size / 2 < ahead && ahead < 1.5f * size && std::abs(offset.y) < size / 2;
+}
+
+void GamePlayObject_12::onStart() {
+    MovingPlatform::onStart();
+    moveSpeed = -moveSpeed;
 }
 
 void GamePlayObject_12::moveBy(Vec2 shift) {

@@ -1,33 +1,29 @@
 #pragma once
 
-#include "gameplay/GamePlayBlock.h"
+#include "gameplay/objects/PatrollingBlock.h"
 
 namespace vantor {
 
 /// Moves back and forth between obstacles. Those of a kind that start in line form a chain, which the one in
 /// front moves and turns.
-class MovingPlatform : public BouncingBlock {
+class MovingPlatform : public PatrollingBlock {
 protected:
-    explicit MovingPlatform(Direction startHeading) : startHeading_(startHeading), heading_(startHeading) {}
+    using PatrollingBlock::PatrollingBlock;
 
-    Direction heading() const { return heading_; }
-
+    void onStart() override;
     /// Does nothing unless this is the front of its chain.
     void leadChain();
     virtual void moveBy(Vec2 shift) { node().setPosition(position() + shift); }
 
 private:
-    void onInit() override;
-    void onStart() override;
+    void onInit() override { jumpPower = game().jumpNormalSpeed; }
 
     /// Goes by start cells: when a stage is laid out anew in place, the later blocks are not yet back in
     /// theirs.
     MovingPlatform* startedBeside(Direction side) const;
-    MovingPlatform* link(Direction side) const { return side == startHeading_ ? ahead_ : behind_; }
+    MovingPlatform* link(Direction side) const { return side == forward() ? ahead_ : behind_; }
 
-    Direction startHeading_;
-    Direction heading_;
-    /// Its neighbours in the chain, as seen at the start.
+    /// Its neighbours in the chain: the one to its right or above it, and the other.
     MovingPlatform* ahead_ = nullptr;
     MovingPlatform* behind_ = nullptr;
 };
@@ -42,12 +38,13 @@ private:
     bool isBallInCellAhead() const;
 };
 
-/// Tests for a crush after it has moved, by the ball's edges.
+/// Starts downward. Tests for a crush after it has moved, by the ball's edges.
 class GamePlayObject_12 : public MovingPlatform {
 public:
-    GamePlayObject_12() : MovingPlatform(Direction::Down) {}
+    GamePlayObject_12() : MovingPlatform(Direction::Up) {}
 
 private:
+    void onStart() override;
     void moveBy(Vec2 shift) override;
     void onUpdate() override;
     bool isBallJustBelow() const;

@@ -21,14 +21,12 @@ void GamePlayObject_56::onUpdate() {
 void GamePlayObject_56::collisionEnterTopBall(const Collision& collision) {
     GamePlayBlock::collisionEnterTopBall(collision);
     game().onSavePoint = cell();
-    for (GamePlayObject* object : game().objectActivities.objects()) {
-        if (object->type == type) static_cast<GamePlayObject_56*>(object)->updateActiveState();
-    }
+    updateActiveStates();
 }
 
 void GamePlayObject_56::updateActiveState() {
     showEffect = game().onSavePoint == cell();
-    showSprite(showEffect ? "gameplay_object_56_1" : "gameplay_object_56_0");
+    showVariant({showEffect});
     setEffectsActive(showEffect);
 }
 

@@ -9,7 +9,7 @@ class GamePlayObject_56 : public BouncingBlock {
 public:
     void onStart() override;
     /// Lights the block if it is the save point, and darkens it if not.
-    void updateActiveState();
+    void updateActiveState() override;
 
 private:
     void onAwake() override;

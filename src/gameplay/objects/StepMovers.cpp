@@ -25,10 +25,9 @@ void SteppingBlock::step() {
 }
 
 bool SteppingBlock::isBallTrapped() const {
-    const GamePlayObject* ceiling = neighbour(Direction::Up);
-    if (!isObstacle(ceiling) || ceiling->isPortal() || ceiling->isLauncher) return false;
     const float size = game().screenCellSize;
-    return Rect::around(game().getPosition(cell()), {size, size}).contains(ball().position());
+    return Rect::around(game().getPosition(cell()), {size, size}).contains(ball().position()) &&
+           game().isInWall(game().getPosition(cell() + Direction::Up));
 }
 
 void StepMover::collisionEnterTopBall(const Collision& collision) {
@@ -54,6 +53,10 @@ void AutoStepMover::collisionEnterTopBall(const Collision& collision) {
 void AutoStepMover::stepWhenDue() {
     if (!isPlaying || clock().gameTicks() <= lastTime + toTicks(game().autoMoveBlockSpeed)) return;
     lastTime = clock().gameTicks();
+    nextStep();
+}
+
+void AutoStepMover::nextStep() {
     if (isNextCellFree()) step();
 }
 

@@ -49,6 +49,7 @@ protected:
 private:
     void onUpdate() override { stepWhenDue(); }
     void collisionEnterTopBall(const Collision& collision) override;
+    void nextStep();
 
     bool isPlaying = false;
     Ticks lastTime{};

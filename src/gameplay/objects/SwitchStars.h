@@ -9,7 +9,7 @@ namespace vantor {
 class GamePlayObject_23 : public GamePlayItem {
 public:
     void onStart() override;
-    void updateActiveState();
+    void updateActiveState() override { showVariant({game().switchStarFlag}); }
 
 private:
     void triggerStayed(Collider& other) override;
@@ -20,7 +20,7 @@ private:
 class GamePlayObject_24 : public GamePlayBlock {
 public:
     void onStart() override;
-    void updateActiveState();
+    void updateActiveState() override { showVariant({game().switchStarFlag}); }
 
 private:
     void onTriggerEnterBall(Collider&) override {}

@@ -37,11 +37,4 @@ void GamePlayObject_18::collisionEnterTopBall(const Collision& collision) {
     dispatchActiveSstate();
 }
 
-void GamePlayObject_18::dispatchActiveSstate() const {
-    for (GamePlayObject* object : game().objectActivities.objects()) {
-        if (object->type != type && !object->is(GAME_PLAY_OBJECT_TYPE::SwitchNormalBlock)) continue;
-        static_cast<GroupMember*>(object)->updateActiveState();
-    }
-}
-
 }  // namespace vantor

@@ -6,10 +6,8 @@ namespace vantor {
 
 /// A wall or a switch of a numbered group, which is closed or open as a whole.
 class GroupMember : public BouncingBlock {
-public:
-    virtual void updateActiveState() { showVariant({sequenceNumber(), isClosed()}); }
-
 protected:
+    void updateActiveState() override { showVariant({sequenceNumber(), isClosed()}); }
     /// The number of its group.
     virtual int sequenceNumber() const = 0;
     /// A group that has no switch is open.
@@ -32,7 +30,7 @@ class GamePlayObject_18 : public GroupMember {
     void onStart() override;
     void collisionEnterTopBall(const Collision& collision) override;
     /// Brings every wall and switch in line with its group.
-    void dispatchActiveSstate() const;
+    void dispatchActiveSstate() const { updateActiveStates(GAME_PLAY_OBJECT_TYPE::SwitchNormalBlock); }
 };
 
 }  // namespace vantor

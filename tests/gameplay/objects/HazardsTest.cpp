@@ -102,6 +102,14 @@ TEST_F(Hazards, AShieldTakesOneHitFromAnySide) {
     }
 }
 
+TEST_F(Hazards, AShieldIsSpentForGoodThoughItsBlockWasMoved) {
+    startWith('^', true);
+    manager().getObject(place)->placeAt({2, 3});
+    throwBall({2, 3}, {0, 36}, {0, -1});
+    steps(2);
+    EXPECT_TRUE(manager().objectActiveItem.empty());
+}
+
 TEST_F(Hazards, AMineIsHarmlessForHalfASecondAfterItsShieldBroke) {
     startWith('^', true);
     throwBall(place, {0, 36}, {0, -1});
