@@ -70,7 +70,7 @@ TEST(Tutorials, TheBlockIsNeededFreeAndTaughtAgainAfterACancel) {
     followMarker(game);
     EXPECT_THAT(game.cellsOf(GAME_PLAY_OBJECT_TYPE::Item0), ElementsAre(tutorialCellOf(blockItem)));
     EXPECT_FALSE(game.shows("focus"));
-    ASSERT_TRUE(strollToTheClear(game));
+    ASSERT_TRUE(game.runToTheClear());
     EXPECT_THAT(game.state().items, ElementsAre(0, 2, 0));
 }
 
