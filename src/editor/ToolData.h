@@ -91,7 +91,7 @@ public:
     // A completion may be empty, and runs only on success: `ServerProcess` reports the failures.
 
     void sendUploadMap(std::string title, std::string user_id, std::string_view mapData, Done complete);
-    void sendLoadMapListByIndex(int index, Done complete);
+    void sendLoadMapListByIndex(int index, const Done& complete);
     void sendLoadMapListByMe(std::string_view id, Done complete);
     void sendLoadMapListBySearch(std::string_view inputText, int index, Done complete);
     void sendLoadMapListByNew(int index, Done complete);
@@ -100,7 +100,7 @@ public:
     void sendLoadMapListByLike(int index, Done complete);
     void sendLoadMapListByPlaycount(int index, Done complete);
     /// Loads the stage text of the cached map with that id.
-    void sendLoadMapData(int index, std::function<void(const ResponseStageData&)> complete);
+    void sendLoadMapData(int index, const std::function<void(const ResponseStageData&)>& complete);
     void sendReportMap(int mapId, Done complete);
     void sendRecommendMap(int mapId, Done complete = {});
     void sendPlayMap(int mapId, Done complete = {});
@@ -108,7 +108,7 @@ public:
 private:
     void awake() override;
     /// A completion that stores a list, and then calls `complete`.
-    std::function<void(const nlohmann::json&)> storing(Done complete);
+    std::function<void(const nlohmann::json&)> storing(const Done& complete);
     void responseMaps(const nlohmann::json& data, const Done& complete);
 };
 

@@ -42,7 +42,7 @@ void ToolData::sendUploadMap(std::string title, std::string user_id, std::string
                                         ignoringResult(std::move(complete)));
 }
 
-void ToolData::sendLoadMapListByIndex(int index, Done complete) {
+void ToolData::sendLoadMapListByIndex(int index, const Done& complete) {
     serverOf(*this).LoadMapListByIndex(index, [this, complete](const nlohmann::json& result) {
         if (result.is_array()) ++nextLoadMapPageIndex;
         responseMaps(result, complete);
@@ -77,7 +77,7 @@ void ToolData::sendLoadMapListByPlaycount(int index, Done complete) {
     serverOf(*this).sendLoadMapByPlaycount(index, storing(std::move(complete)));
 }
 
-void ToolData::sendLoadMapData(int index, std::function<void(const ResponseStageData&)> complete) {
+void ToolData::sendLoadMapData(int index, const std::function<void(const ResponseStageData&)>& complete) {
     serverOf(*this).sendLoadMapData(index, [this, index, complete](const nlohmann::json& result) {
         ResponseStageData* entry = findMap(index);
         if (!entry) throw std::runtime_error("A map arrived that is no longer listed");
@@ -98,7 +98,7 @@ void ToolData::sendPlayMap(int mapId, Done complete) {
     serverOf(*this).sendPlayMap(mapId, ignoringResult(std::move(complete)));
 }
 
-ServerProcess::Completion ToolData::storing(Done complete) {
+ServerProcess::Completion ToolData::storing(const Done& complete) {
     return [this, complete](const nlohmann::json& result) { responseMaps(result, complete); };
 }
 

@@ -19,7 +19,7 @@ std::string keyOf(const Settings& settings) {
 
     const std::filesystem::path file = settings.folder / "preferences.key";
     if (const auto stored = readFile(file); stored && !stored->empty()) return *stored;
-    const std::string key = randomHex(keyDigits);
+    std::string key = randomHex(keyDigits);
     if (const std::error_code error = replaceFile(file, key, Readers::OwnerOnly)) {
         logError(fmt::format("Cannot save {}: {}", file.string(), error.message()));
     }

@@ -132,7 +132,7 @@ void FrameMainGamePlay::showMatchResult(GAME_PLAY_STATE result) {
     root().DetachFrame(FRAME_NAME::ModalAlert);
     show("panel_startcount", false);
     if (auto* dialog = root().attach<FrameModalGameMultiResult>()) {
-        const auto afterAd = [this](Action leave) {
+        const auto afterAd = [this](const Action& leave) {
             return [this, leave] {
                 root().ShowLoading(true);
                 MgrAdmob::instance(engine()).EndMultiPlayShowInterstitial(leave);

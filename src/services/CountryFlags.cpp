@@ -30,8 +30,8 @@ std::string flagSprite(Engine& engine, std::string_view country) {
     if (std::ranges::count(split(countries, ' '), code) == 0) return "flag_none";
 
     std::u32string glyph;
-    for (const char letter : code) glyph += regionalIndicatorA + (letter - 'a');
-    const std::string name = "flag_" + code;
+    for (const char letter : code) glyph += static_cast<char32_t>(regionalIndicatorA + (letter - 'a'));
+    std::string name = "flag_" + code;
     engine.get<Sprites>().addGlyph(name, encodeUtf8(glyph), flagSize);
     return name;
 }

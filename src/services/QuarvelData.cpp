@@ -132,7 +132,7 @@ Routine QuarvelData::SendQuarvelCross() {
 // The pictures
 
 std::string QuarvelData::loadPicture(const std::string& imgUrl) {
-    const std::string fileName = cacheFileNameOf(imgUrl);
+    std::string fileName = cacheFileNameOf(imgUrl);
     if (!isWebUrl(imgUrl) || !isPlainFileName(fileName)) {
         if (!imgUrl.empty()) Debug::LogError("A promoted picture has an unusable link");
         return {};

@@ -45,7 +45,7 @@ Aim aimAt(const Node& node) {
     if (!widget) widget = drawnWidgetOf(node);
     const Rect bounds = widget ? widget->bounds() : Rect();
 
-    const Aim middle = aimAtPoint(node, bounds.center());
+    Aim middle = aimAtPoint(node, bounds.center());
     if (middle.pixels || !widget || widget->fill == Vec2()) return middle;
     // What fills the screen is a backdrop, which shows around whatever stands on it.
     for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
