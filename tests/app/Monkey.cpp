@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "editor/FrameMainGameTool.h"
 #include "engine/Camera.h"
 #include "engine/ui/WidgetEvents.h"
 #include "gameplay/MgrGamePlay.h"
@@ -17,7 +18,16 @@ const std::string texts[] = {
     "a", "Hills", " ", "한글", "%00/../?#", "{0}[-]<b>&", "\U0001F600", "\xff\xc3", std::string(300, 'W')};
 constexpr std::pair<int, int> windowSizes[] = {{1280, 720}, {960, 720},  {1600, 720}, {760, 720},
                                                {480, 900},  {2400, 400}, {321, 241}};
+constexpr int pausesInFrames[] = {0, 0, 1, 2, 8, 20};
 constexpr Seconds longFrame = 0.1s;
+
+Vec2 middleOf(const TouchBox& box) {
+    return Camera::current(box.engine())->toPixels(box.node().sceneTransform().apply(box.bounds().center()));
+}
+
+bool isUncovered(const TouchBox& box) {
+    return box.engine().get<WidgetEvents>().catcherAt(middleOf(box)) == &box;
+}
 
 }  // namespace
 
@@ -46,7 +56,7 @@ void Monkey::act() {
     std::ranges::find_if(habits, [&](const auto& habit) { return (draw -= habit.first) < 0; })->second();
 
     // Without a frame between them, two things happen at once.
-    frames(oneOf(std::array{0, 0, 1, 2, 8, 20}));
+    frames(oneOf(pausesInFrames));
     if (game_.engine().isQuitting()) game_.stop();
 }
 
@@ -63,7 +73,8 @@ bool Monkey::findsTheLobby() {
             // Only the first scene and the lobby offer to end the game.
             if (state.scene != "Entry" && state.screen != "MainLobby") return false;
             game_.stop();
-        } else if (state.screen == "MainLobby" && buttonsInSight().contains("button_mapEditor")) {
+        } else if (state.screen == "MainLobby" &&
+                   isUncovered(game_.findNode("button_mapEditor")->at<TouchBox>())) {
             return true;
         } else {
             random_.below(3) == 0 ? press(Key::Escape) : clickAButton();
@@ -72,17 +83,13 @@ bool Monkey::findsTheLobby() {
     return false;
 }
 
-Monkey::Buttons Monkey::buttonsInSight() {
+Monkey::Buttons Monkey::buttonsOnScreen() {
     Engine& engine = game_.engine();
     Buttons buttons;
     engine.scene().forEach([&](const Node& node) {
         const TouchBox* box = node.isActive() ? node.get<TouchBox>() : nullptr;
-        if (!box) return;
-        const Vec2 middle =
-            Camera::current(engine)->toPixels(node.sceneTransform().apply(box->bounds().center()));
-        if (!Rect{{}, engine.screen().size()}.contains(middle)) return;
-        if (engine.get<WidgetEvents>().catcherAt(middle) != box) return;
-        buttons[node.name().substr(0, node.name().find_first_of("0123456789"))].push_back(middle);
+        if (box && Rect{{}, engine.screen().size()}.contains(middleOf(*box)))
+            buttons[node.name().substr(0, node.name().find_first_of("0123456789"))].push_back(box);
     });
     return buttons;
 }
@@ -94,14 +101,17 @@ Vec2 Monkey::anywhere() {
 }
 
 void Monkey::clickAButton() {
-    const Buttons buttons = buttonsInSight();
-    if (buttons.empty()) return;
-    // Curiosity gets further than pure chance.
-    const auto first = oneOf(buttons);
-    const auto second = oneOf(buttons);
-    const auto& [name, places] = clickCounts_[first.first] <= clickCounts_[second.first] ? first : second;
-    ++clickCounts_[name];
-    click(oneOf(places));
+    for (Buttons buttons = buttonsOnScreen(); !buttons.empty();) {
+        // Curiosity gets further than pure chance.
+        const std::string first = oneOf(buttons).first;
+        const std::string second = oneOf(buttons).first;
+        const std::string& name = clickCounts_[first] <= clickCounts_[second] ? first : second;
+        if (const TouchBox* button = oneOf(buttons[name]); isUncovered(*button)) {
+            ++clickCounts_[name];
+            return click(middleOf(*button));
+        }
+        buttons.erase(name);
+    }
 }
 
 void Monkey::click(Vec2 pixels, Key button) {
@@ -129,8 +139,13 @@ void Monkey::resize() {
     game_.resize(width, height);
 }
 
-/// No monkey steers through a stage, so now and then the ball is simply at the flag.
+/// No monkey builds a map or steers through one, so now and then the editor simply holds both flags, or the
+/// ball is at the end flag.
 void Monkey::haveLuck() {
+    if (game_.root().isShowing(FRAME_NAME::MainGameTool))
+        game_.root().frame<FrameMainGameTool>()->setGridTextData(
+            GridMapData(stageText({"", "", "", ".S.E", "####"})));
+
     const MgrGamePlay& manager = game_.get<MgrGamePlay>();
     if (!game_.root().isShowing(FRAME_NAME::MainGamePlay) || !manager.isPlaying()) return;
     for (const ObjectState& object : game_.objects()) {

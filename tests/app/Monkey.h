@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/TouchBox.h"
 #include "support/Game.h"
 
 namespace vantor::test {
@@ -26,10 +27,10 @@ public:
     std::set<std::string> seen;
 
 private:
-    /// The middles of the buttons that a click would reach, with rows of like buttons under one name.
-    using Buttons = std::map<std::string, std::vector<Vec2>>;
+    /// A row of like buttons goes under one name.
+    using Buttons = std::map<std::string, std::vector<const TouchBox*>>;
 
-    Buttons buttonsInSight();
+    Buttons buttonsOnScreen();
     Vec2 anywhere();
     void clickAButton();
     void click(Vec2 pixels, Key button = Key::PrimaryButton);
@@ -42,7 +43,7 @@ private:
 
     Input& input() { return game_.engine().input(); }
     template <class List>
-    auto oneOf(const List& list) {
+    const auto& oneOf(const List& list) {
         return *std::next(std::begin(list), random_.below(static_cast<int>(std::size(list))));
     }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ inline std::string stageText(const std::vector<std::string>& rows, Legend legend
 /// It starts with the first command, so files can be put in its folder before that.
 class Game : public Driver {
 public:
-    explicit Game(Settings options = {}, int fps = 60) : Driver({std::move(options), fps, firstDay}) {
+    explicit Game(Settings options = {}, int fps = 60) : Driver({std::move(options), fps, firstDay()}) {
         if (settings().folder.empty()) settings().folder = folder.path();
     }
     ~Game() { stop(); }
@@ -81,8 +82,11 @@ public:
     TempFolder folder;
 
 private:
-    /// Noon in spring, which is the same date in nearly every time zone.
-    static constexpr auto firstDay = std::chrono::sys_days(std::chrono::March / 10 / 2025) + 12h;
+    /// Noon on 10 March 2025, in whatever time zone the tests run.
+    static std::chrono::system_clock::time_point firstDay() {
+        std::tm noon{.tm_hour = 12, .tm_mday = 10, .tm_mon = 2, .tm_year = 2025 - 1900, .tm_isdst = -1};
+        return std::chrono::system_clock::from_time_t(std::mktime(&noon));
+    }
 };
 
 }  // namespace vantor::test

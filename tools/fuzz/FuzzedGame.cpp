@@ -2,6 +2,7 @@
 
 #include "gameplay/MgrGamePlay.h"
 #include "gameplay/VantorNew.h"
+#include "shell/RootBase.h"
 
 namespace vantor::fuzz {
 
@@ -27,7 +28,7 @@ void FuzzedGame::finishStage() {
 void FuzzedGame::tryToClick(std::initializer_list<std::string_view> buttons) {
     for (const std::string_view button : buttons) {
         Node* node = findNode(button);
-        if (!node || !node->isActive()) continue;
+        if (!node || !node->isActive() || root().isShowing(FRAME_NAME::ModalAlert)) continue;
         try {
             click(*node);
         } catch (const DriveError&) {

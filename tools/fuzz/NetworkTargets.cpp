@@ -48,6 +48,7 @@ class ReplyTarget : public Target {
         const auto replies = split(input, '\f');
         server_.say(replies.front());
         gameService(game_.engine()).Authenticate({});
+        game_.settle();
         for (const char* button : {"button_ranking", "button_archievement"}) {
             game_.tryToClick({button});
             game_.lobby();
