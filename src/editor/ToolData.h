@@ -92,13 +92,13 @@ public:
 
     void sendUploadMap(std::string title, std::string user_id, std::string_view mapData, Done complete);
     void sendLoadMapListByIndex(int index, const Done& complete);
-    void sendLoadMapListByMe(std::string_view id, Done complete);
-    void sendLoadMapListBySearch(std::string_view inputText, int index, Done complete);
-    void sendLoadMapListByNew(int index, Done complete);
-    void sendLoadMapListByRandom(int index, Done complete);
-    void sendLoadMapListByRating(int index, Done complete);
-    void sendLoadMapListByLike(int index, Done complete);
-    void sendLoadMapListByPlaycount(int index, Done complete);
+    void sendLoadMapListByMe(std::string_view id, const Done& complete);
+    void sendLoadMapListBySearch(std::string_view inputText, int index, const Done& complete);
+    void sendLoadMapListByNew(int index, const Done& complete);
+    void sendLoadMapListByRandom(int index, const Done& complete);
+    void sendLoadMapListByRating(int index, const Done& complete);
+    void sendLoadMapListByLike(int index, const Done& complete);
+    void sendLoadMapListByPlaycount(int index, const Done& complete);
     /// Loads the stage text of the cached map with that id.
     void sendLoadMapData(int index, const std::function<void(const ResponseStageData&)>& complete);
     void sendReportMap(int mapId, Done complete);

@@ -49,32 +49,32 @@ void ToolData::sendLoadMapListByIndex(int index, const Done& complete) {
     });
 }
 
-void ToolData::sendLoadMapListByMe(std::string_view id, Done complete) {
-    serverOf(*this).sendLoadMapListByMe(id, storing(std::move(complete)));
+void ToolData::sendLoadMapListByMe(std::string_view id, const Done& complete) {
+    serverOf(*this).sendLoadMapListByMe(id, storing(complete));
 }
 
-void ToolData::sendLoadMapListBySearch(std::string_view inputText, int index, Done complete) {
-    serverOf(*this).sendLoadMapListBySearch(inputText, index, storing(std::move(complete)));
+void ToolData::sendLoadMapListBySearch(std::string_view inputText, int index, const Done& complete) {
+    serverOf(*this).sendLoadMapListBySearch(inputText, index, storing(complete));
 }
 
-void ToolData::sendLoadMapListByNew(int index, Done complete) {
-    serverOf(*this).sendLoadMapByNew(index, storing(std::move(complete)));
+void ToolData::sendLoadMapListByNew(int index, const Done& complete) {
+    serverOf(*this).sendLoadMapByNew(index, storing(complete));
 }
 
-void ToolData::sendLoadMapListByRandom(int index, Done complete) {
-    serverOf(*this).sendLoadMapByRandom(index, storing(std::move(complete)));
+void ToolData::sendLoadMapListByRandom(int index, const Done& complete) {
+    serverOf(*this).sendLoadMapByRandom(index, storing(complete));
 }
 
-void ToolData::sendLoadMapListByRating(int index, Done complete) {
-    serverOf(*this).sendLoadMapByRating(index, storing(std::move(complete)));
+void ToolData::sendLoadMapListByRating(int index, const Done& complete) {
+    serverOf(*this).sendLoadMapByRating(index, storing(complete));
 }
 
-void ToolData::sendLoadMapListByLike(int index, Done complete) {
-    serverOf(*this).sendLoadMapByLike(index, storing(std::move(complete)));
+void ToolData::sendLoadMapListByLike(int index, const Done& complete) {
+    serverOf(*this).sendLoadMapByLike(index, storing(complete));
 }
 
-void ToolData::sendLoadMapListByPlaycount(int index, Done complete) {
-    serverOf(*this).sendLoadMapByPlaycount(index, storing(std::move(complete)));
+void ToolData::sendLoadMapListByPlaycount(int index, const Done& complete) {
+    serverOf(*this).sendLoadMapByPlaycount(index, storing(complete));
 }
 
 void ToolData::sendLoadMapData(int index, const std::function<void(const ResponseStageData&)>& complete) {

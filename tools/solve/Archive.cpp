@@ -31,20 +31,43 @@ bool Archive::offer(const Situation& situation, const std::vector<Steer>& beats)
     entry = &entries_.emplace_back();
     store(*entry, situation, beats);
 
+    enrol(*entry);
+    return true;
+}
+
+void Archive::enrol(Entry& entry) {
     // The coarse groupings push on into new ground however many ways the blocks can stand; the fine ones
     // give each of those ways its chance.
-    groupings_[byLoot].add(situation.withCell(situation.loot), *entry);
-    groupings_[byProgress].add(situation.withCell(situation.progress), *entry);
-    groupings_[byPlace].add(situation.place(), *entry);
-    groupings_[byWorld].add(situation.world, *entry);
-    return true;
+    const Situation& situation = entry.situation;
+    groupings_[byLoot].add(situation.withCell(situation.loot), entry);
+    groupings_[byProgress].add(situation.withCell(situation.progress), entry);
+    groupings_[byPlace].add(situation.place(), entry);
+    groupings_[byWorld].add(situation.world, entry);
+}
+
+const Archive::Entry& Archive::furthest() const {
+    return *std::max_element(entries_.rbegin(), entries_.rend(), [](const Entry& a, const Entry& b) {
+        return a.situation.stars < b.situation.stars;
+    });
+}
+
+void Archive::thin() {
+    Archive kept;
+    for (const std::vector<Entry*>& group : groupings_[byProgress].groups()) {
+        Entry* soonest = std::ranges::min(group, {}, [](const Entry* entry) { return entry->beats.size(); });
+        Entry& entry = kept.entries_.emplace_back(std::move(*soonest));
+        kept.byMoment_[entry.situation.moment] = &entry;
+        kept.bytes_ += bytesOf(entry);
+        kept.enrol(entry);
+    }
+    *this = std::move(kept);
 }
 
 const Archive::Entry& Archive::pick(Random& random) {
     return groupings_[static_cast<std::size_t>(random.below(std::ssize(groupings_)))].pick(random);
 }
 
-const Archive::Entry& Archive::pickEarly(std::uint64_t place, Random& random) const {
+const Archive::Entry* Archive::pickEarly(std::uint64_t place, Random& random) const {
     const auto lateness = [&](const Entry* entry) {
         return std::ssize(entry->beats) + random.below(beatsPerBounce);
     };
@@ -53,7 +76,7 @@ const Archive::Entry& Archive::pickEarly(std::uint64_t place, Random& random) co
     for (const Entry* entry : groupings_[byPlace].group(place)) {
         if (const auto late = lateness(entry); late < least) std::tie(best, least) = std::pair(entry, late);
     }
-    return *best;
+    return best;
 }
 
 void Archive::store(Entry& entry, const Situation& situation, const std::vector<Steer>& beats) {
@@ -69,6 +92,11 @@ void Archive::Grouping::add(std::uint64_t key, Entry& entry) {
         groups_.emplace_back();
     }
     groups_[place->second].push_back(&entry);
+}
+
+std::span<Archive::Entry* const> Archive::Grouping::group(std::uint64_t key) const {
+    const auto found = groupOf_.find(key);
+    return found == groupOf_.end() ? std::span<Entry* const>() : groups_[found->second];
 }
 
 Archive::Entry& Archive::Grouping::pick(Random& random) {

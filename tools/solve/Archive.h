@@ -27,8 +27,13 @@ public:
     /// One from the group that has had the least attention, so that the search leans toward what is rare.
     const Entry& pick(Random& random);
     /// A place is a cell in one state of the world. Of the entries there, one of those reached soonest.
-    const Entry& pickEarly(std::uint64_t place, Random& random) const;
-    std::size_t placeCount() const { return groupings_[byPlace].size(); }
+    /// Null when there is none.
+    const Entry* pickEarly(std::uint64_t place, Random& random) const;
+    /// The newest of the entries with the most stars.
+    const Entry& furthest() const;
+    /// Frees memory: keeps the start, and in each cell the soonest arrival for each kind of progress.
+    void thin();
+    std::size_t placeCount() const { return groupings_[byPlace].groups().size(); }
 
     const std::deque<Entry>& entries() const { return entries_; }
     std::size_t bytes() const { return bytes_; }
@@ -39,8 +44,8 @@ private:
     public:
         void add(std::uint64_t key, Entry& entry);
         Entry& pick(Random& random);
-        const std::vector<Entry*>& group(std::uint64_t key) const { return groups_[groupOf_.at(key)]; }
-        std::size_t size() const { return groups_.size(); }
+        std::span<Entry* const> group(std::uint64_t key) const;
+        const std::vector<std::vector<Entry*>>& groups() const { return groups_; }
 
     private:
         struct Turn {
@@ -56,6 +61,7 @@ private:
 
     enum { byLoot, byProgress, byPlace, byWorld, groupingCount };
 
+    void enrol(Entry& entry);
     void store(Entry& entry, const Situation& situation, const std::vector<Steer>& beats);
 
     std::deque<Entry> entries_;

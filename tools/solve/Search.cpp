@@ -16,6 +16,7 @@ constexpr int shorteningBeats = 8;
 constexpr int triesPerPlace = 16;
 constexpr int mostSweeps = 3;
 constexpr std::size_t memoryLimit = std::size_t{1} << 30;
+constexpr Seconds sweepInterval = 1s;
 constexpr Seconds progressInterval = 5s;
 /// The search gives up when this share of its time has brought the ball to no new place.
 constexpr double barrenShare = 0.4;
@@ -43,6 +44,7 @@ Search::Search(Driver& driver, SearchDef def)
 std::optional<std::string> Search::run() {
     const Seconds start = processorTime();
     Seconds lastNews = start;
+    Seconds lastSweep = start;
     Seconds lastReport = start;
     while (solution_.empty()) {
         const std::size_t places = archive_.placeCount();
@@ -50,9 +52,12 @@ std::optional<std::string> Search::run() {
 
         const Seconds now = processorTime();
         if (archive_.placeCount() > places) lastNews = now;
-        if (now - start > def_.budget || now - lastNews > def_.budget * barrenShare ||
-            archive_.bytes() > memoryLimit)
-            break;
+        if (now - start > def_.budget || now - lastNews > def_.budget * barrenShare) break;
+        if (archive_.bytes() > memoryLimit) archive_.thin();
+        if (now - lastSweep > sweepInterval) {
+            shorten(archive_.furthest().beats);
+            lastSweep = processorTime();
+        }
         if (now - lastReport < progressInterval) continue;
         lastReport = now;
         def_.onProgress(progress());
@@ -60,22 +65,24 @@ std::optional<std::string> Search::run() {
     for (int sweep = 0, before = 0; sweep < mostSweeps && !solution_.empty() && before != framesToBeat_;
          ++sweep) {
         before = framesToBeat_;
-        shortenSolution();
+        shorten(solution_);
     }
     rewindable::rewind(archive_.entries().front().snapshot);
     return solution_.empty() ? std::nullopt : std::optional(toScript(solution_, framesToBeat_));
 }
 
-void Search::shortenSolution() {
+void Search::shorten(std::vector<Steer> run) {
     rewindable::rewind(archive_.entries().front().snapshot);
     std::vector<std::uint64_t> route;
-    for (const Steer steer : solution_) {
+    for (const Steer steer : run) {
         const std::uint64_t place = observer_.observe().place();
         if (std::ranges::count(route, place) == 0) route.push_back(place);
         playBeat(steer);
     }
     for (const std::uint64_t place : route) {
-        for (int i = 0; i < triesPerPlace; ++i) explore(archive_.pickEarly(place, random_), shorteningBeats);
+        for (int i = 0; i < triesPerPlace; ++i) {
+            if (const auto* entry = archive_.pickEarly(place, random_)) explore(*entry, shorteningBeats);
+        }
     }
 }
 

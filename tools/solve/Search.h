@@ -40,9 +40,8 @@ public:
 private:
     /// Plays on at random until so many beats have brought nothing new.
     void explore(const Archive::Entry& from, int fruitlessBeats);
-    /// The first solution wanders. This sweeps along its route, going on from the soonest arrival at each
-    /// place.
-    void shortenSolution();
+    /// Random play wanders. This sweeps along a run, going on from the soonest arrival at each of its places.
+    void shorten(std::vector<Steer> run);
     /// Plays one beat, and returns the frames that it took: fewer when the attempt ends.
     int playBeat(Steer steer);
 
