@@ -1,5 +1,7 @@
 #include "editor/FrameMainGameTool.h"
 
+#include <cmath>
+
 #include "editor/ToolButtonGroup.h"
 #include "editor/ToolScreens.h"
 #include "engine/Engine.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetEvents.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Device.h"
 #include "services/PlatformToolsManager.h"
@@ -22,6 +25,19 @@ constexpr Seconds scrollPeriod = 0.1s;
 constexpr float gridPointOffset = 15;
 constexpr float buttonPitch = 84;
 constexpr float roomyToolbarWidth = 1140;
+
+/// The cells on the straight way after `from`, up to `to`. A fast hand crosses many in one frame.
+std::vector<Cell> cellsAlong(Cell from, Cell to) {
+    const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
+    std::vector<Cell> cells;
+    for (int step = 1; step <= steps; ++step) {
+        const auto between = [&](int a, int b) {
+            return toInt(std::round(std::lerp(a, b, 1.0 * step / steps)));
+        };
+        cells.push_back({between(from.x, to.x), between(from.y, to.y)});
+    }
+    return cells;
+}
 
 }  // namespace
 
@@ -51,7 +67,7 @@ void FrameMainGameTool::OnInit(RootBase& root) {
 
 void FrameMainGameTool::OnEnter() {
     FrameBase::OnEnter();
-    lastDrawObjectType = -1;
+    endStroke();
     showCurrentMap();
     if (platformTools().isGalaxyfoldable) ScreenReset();
 }
@@ -141,7 +157,7 @@ void FrameMainGameTool::update() {
     if (appliedSize_.isStale(engine())) ScreenReset();
     const bool isBusy = root().m_activatedModal || root().IsLoadingActive();
     if (isBusy) {
-        lastDrawObjectType = -1;
+        endStroke();
     } else {
         followPointer();
         if (tools().isDeveloper()) scrollByKeys();
@@ -160,21 +176,26 @@ std::optional<Cell> FrameMainGameTool::drawableCell() const {
     return isAllowed && grid.canTouchArea() ? std::optional(cell) : std::nullopt;
 }
 
+void FrameMainGameTool::endStroke() {
+    lastDrawObjectType = -1;
+    strokeCell_.reset();
+}
+
 void FrameMainGameTool::followPointer() {
     // A quick click may begin and end between two frames.
     const auto isDown = [this](Key key) { return input().isHeld(key) || input().wasPressed(key); };
-    if (!isDown(Key::PrimaryButton) || input().wasPressed(Key::PrimaryButton)) lastDrawObjectType = -1;
+    const bool draws = isDown(Key::PrimaryButton);
+    const Key button = draws ? Key::PrimaryButton : Key::SecondaryButton;
+    if (!isDown(button) || engine().get<WidgetEvents>().tookPress()) return endStroke();
+    if (input().wasPressed(button) || input().wasReleased(Key::PrimaryButton)) endStroke();
 
-    if (isDown(Key::PrimaryButton)) {
-        const auto cell = drawableCell();
-        if (!cell) return;
-        addObjectGrid(gridMoveX + cell->x, gridMoveY + cell->y, selectedObjectType, selectedObjectSubType);
-        lastDrawObjectType = selectedObjectType;
-    } else if (isDown(Key::SecondaryButton)) {
-        const Cell cell = gamePlay().getCoordinate(gamePlay().getMousePosition());
-        removeObjectGrid(gridMoveX + cell.x, gridMoveY + cell.y);
-    } else {
-        return;
+    const auto reached = draws ? drawableCell() : gamePlay().getCoordinate(gamePlay().getMousePosition());
+    const auto from = std::exchange(strokeCell_, reached);
+    if (!reached) return;
+    for (const Cell cell : cellsAlong(from.value_or(*reached), *reached)) {
+        addObjectGrid(gridMoveX + cell.x, gridMoveY + cell.y, draws ? selectedObjectType : eraser,
+                      selectedObjectSubType);
+        if (draws) lastDrawObjectType = selectedObjectType;
     }
     closeAllButtonGroup(selectedObjectType);
     if (std::exchange(tools().canUploadMap, false)) setButtonActiveState();

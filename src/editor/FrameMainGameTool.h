@@ -56,6 +56,7 @@ private:
     /// The cell of the screen under the pointer, if the player may draw there.
     std::optional<Cell> drawableCell() const;
     void followPointer();
+    void endStroke();
     void showCursor(std::optional<Cell> cell);
     void scrollByKeys();
     void onMoveGridMap(Seconds moveLastTime, int moveX, int moveY);
@@ -87,6 +88,8 @@ private:
     int selectedObjectSubType = 0;
     /// The kind that the press in progress draws; -1 between presses.
     int lastDrawObjectType = -1;
+    /// The cell of the screen that the stroke in progress reached in the last frame.
+    std::optional<Cell> strokeCell_;
     /// How many cells the grid is scrolled, in developer mode.
     int gridMoveX = 0;
     int gridMoveY = 0;

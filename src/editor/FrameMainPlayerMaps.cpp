@@ -149,7 +149,8 @@ ToolData::Done FrameMainPlayerMaps::beginList(bool isOwn) {
 }
 
 void FrameMainPlayerMaps::inScrollView() {
-    if (root().IsLoadingActive() || tools().listMapData.size() >= mostCachedMaps) return;
+    if (root().IsLoadingActive() || tools().isPastLastPage || tools().listMapData.size() >= mostCachedMaps)
+        return;
     root().ShowLoading(true);
     tools().sendLoadMapListByIndex(tools().nextLoadMapPageIndex, [this] { refreshMaps(); });
 }

@@ -25,7 +25,7 @@ public:
 
     /// Does what the button with that name does.
     void chooseMenu(std::string_view name);
-    /// Loads the next page, unless something is loading or the cache is full.
+    /// Loads the next page, unless something is loading, no page is left or the cache is full.
     void inScrollView();
     /// Previews a listed map, loading its text if need be.
     void selectMap(int id);

@@ -52,6 +52,10 @@ void RecycleScrollView::Init(DataList dataList, int startIndex) {
     m_startIndex = std::max(startIndex, 0);
     m_dataList = std::move(dataList);
     fillFromPool();
+    ResetPosition();
+}
+
+void RecycleScrollView::ResetPosition() {
     m_scrollView->resetPosition();
     for (RecycleListItem* row : m_inActiveList) row->m_visible = row->VerifyVisibility();
 }
@@ -86,21 +90,33 @@ void RecycleScrollView::InitPool() {
         auto& row = engine().templates().require(m_itemPrefab, node()).at<RecycleListItem>();
         row.m_parent = this;
         row.m_panel = m_scrollView;
-        row.node().setActive(false);
-        m_deActiveList.push_back(&row);
+        SetPool(row);
     }
+}
+
+void RecycleScrollView::SetPool(RecycleListItem& item) {
+    item.node().setActive(false);
+    m_deActiveList.push_back(&item);
+}
+
+RecycleListItem& RecycleScrollView::GetPool() {
+    RecycleListItem& row = *m_deActiveList.front();
+    m_deActiveList.erase(m_deActiveList.begin());
+    row.node().setActive(true);
+    return row;
 }
 
 void RecycleScrollView::fillFromPool() {
     int dataIndex = m_dataTracker.empty() ? m_startIndex : m_dataTracker.rbegin()->first + 1;
     for (; dataIndex < dataCount() && !m_deActiveList.empty(); ++dataIndex) {
-        RecycleListItem& row = *m_deActiveList.front();
-        m_deActiveList.erase(m_deActiveList.begin());
-        row.m_itemNumber = static_cast<int>(m_inActiveList.size());
-        m_inActiveList.push_back(&row);
-        row.node().setActive(true);
-        PopulateItemWidthIndex(row, dataIndex);
+        InitItemWidthIndex(dataIndex, static_cast<int>(m_inActiveList.size()));
     }
+}
+
+void RecycleScrollView::InitItemWidthIndex(int dataIndex, int itemIndex) {
+    RecycleListItem& row = *m_inActiveList.emplace_back(&GetPool());
+    row.m_itemNumber = itemIndex;
+    PopulateItemWidthIndex(row, dataIndex);
 }
 
 void RecycleScrollView::VisibleItem() {

@@ -67,7 +67,12 @@ private:
     friend class RecycleListItem;
 
     void InitPool();
+    void SetPool(RecycleListItem& item);
+    /// The pool must not be empty.
+    RecycleListItem& GetPool();
     void fillFromPool();
+    void InitItemWidthIndex(int dataIndex, int itemIndex);
+    void ResetPosition();
     /// Recycles rows until half of the buffer lies before the first row in sight.
     void VisibleItem();
     void PrepareItemWidthIndex(int newIndex, int oldIndex);

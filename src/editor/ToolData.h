@@ -74,6 +74,8 @@ public:
     std::vector<ResponseStageData> listMapData;
     /// The next page of the list of all maps.
     int nextLoadMapPageIndex = 1;
+    /// That list has answered with an empty page.
+    bool isPastLastPage = false;
     /// The browser has handed the cache to its list view.
     bool isScrollviewInit = false;
     /// The browser shows the player's own maps.

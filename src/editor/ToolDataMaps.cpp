@@ -34,6 +34,7 @@ void ToolData::clearMapList() {
     isScrollviewInit = false;
     listMapData.clear();
     nextLoadMapPageIndex = 1;
+    isPastLastPage = false;
 }
 
 void ToolData::sendUploadMap(std::string title, std::string user_id, std::string_view mapData,
@@ -45,6 +46,7 @@ void ToolData::sendUploadMap(std::string title, std::string user_id, std::string
 void ToolData::sendLoadMapListByIndex(int index, const Done& complete) {
     serverOf(*this).LoadMapListByIndex(index, [this, complete](const nlohmann::json& result) {
         if (result.is_array()) ++nextLoadMapPageIndex;
+        isPastLastPage = result.is_array() && result.empty();
         responseMaps(result, complete);
     });
 }

@@ -81,7 +81,7 @@ int MgrAdmob::CalculateBannerHeight(float dotsPerInch) const {
 
 void MgrAdmob::requestInterstitial() {
     interstitialView.emplace(engine(), engine().get<ADMOB>().ANDROID_FRONT);
-    interstitialView->onClosed([this] { requestInterstitial(); });
+    interstitialView->onClosed([this] { handleAdClosed(); });
 }
 
 void MgrAdmob::showInterstitial(Seconds delay, bool forceView, OnClose onCloseAds) {
@@ -92,7 +92,7 @@ void MgrAdmob::showInterstitial(Seconds delay, bool forceView, OnClose onCloseAd
 Routine MgrAdmob::showAfter(Seconds delay, bool forceView) {
     co_await gameTime(delay);
     const bool mayShow = interstitialView->isLoaded() && userData().hasAppReview();
-    finishRequest(mayShow && (forceView || isDue()), endShowInterstitialClose);
+    finishRequest(mayShow && (forceView || isDue()), endShowInterstitialClose, &MgrAdmob::OnAdClosed);
 }
 
 bool MgrAdmob::isDue() {
@@ -108,18 +108,25 @@ bool MgrAdmob::isDue() {
 void MgrAdmob::EndMultiPlayShowInterstitial(OnClose onCloseAds) {
     endMultiPlayShowInterstitialClose = std::move(onCloseAds);
     const int draw = 1 + engine().random().below(matchDraws);
-    finishRequest(draw <= matchDrawsWithAd && interstitialView->isLoaded(),
-                  endMultiPlayShowInterstitialClose);
+    finishRequest(draw <= matchDrawsWithAd && interstitialView->isLoaded(), endMultiPlayShowInterstitialClose,
+                  &MgrAdmob::OnEndMultiPlayAdClosed);
 }
 
-void MgrAdmob::finishRequest(bool showsAd, OnClose& pending) {
+void MgrAdmob::finishRequest(bool showsAd, OnClose& pending, void (MgrAdmob::*onClosed)()) {
     if (!showsAd) return runOnce(pending);
     interstitialView->show();
-    m_isInterstitialActive = true;
-    interstitialView->onClosed([this, &pending] {
-        m_isInterstitialActive = false;
-        runOnce(pending);
-    });
+    OnAdOpened();
+    interstitialView->onClosed(std::bind_front(onClosed, this));
+}
+
+void MgrAdmob::OnAdClosed() {
+    m_isInterstitialActive = false;
+    runOnce(endShowInterstitialClose);
+}
+
+void MgrAdmob::OnEndMultiPlayAdClosed() {
+    m_isInterstitialActive = false;
+    runOnce(endMultiPlayShowInterstitialClose);
 }
 
 }  // namespace vantor

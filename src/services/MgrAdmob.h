@@ -71,7 +71,12 @@ private:
     Routine showAfter(Seconds delay, bool forceView);
     /// Counts the request.
     bool isDue();
-    void finishRequest(bool showsAd, OnClose& pending);
+    /// Shows the ad with that handler for its close, or else runs `pending` at once.
+    void finishRequest(bool showsAd, OnClose& pending, void (MgrAdmob::*onClosed)());
+    void handleAdClosed() { requestInterstitial(); }
+    void OnAdOpened() { m_isInterstitialActive = true; }
+    void OnAdClosed();
+    void OnEndMultiPlayAdClosed();
 
     BannerSlot top_;
     BannerSlot left_;

@@ -91,6 +91,7 @@ TEST_F(Browser, AFewRowsShowEveryPageDownAndBack) {
         EXPECT_EQ(inSight().front(), 1);
     }
     EXPECT_EQ(list().childCount(), 15u);
+    EXPECT_EQ(pagesAsked, 5) << "nothing is asked for after the first empty page";
 }
 
 TEST_F(Browser, ShortPagesFillTheRowsThatAreStillFree) {

@@ -44,14 +44,35 @@ TEST(Editor, KeepsTheLimitsAndNeverOverwrites) {
     game.stroke({{9, 1}, {26, 5}, {-3, 5}, {25, 14}});
     EXPECT_EQ(game.drawn(), "3@25,14");
 
-    game.draw("1", {{0, 2}, {1, 2}, {25, 14}});
+    game.draw("1", {{0, 2}, {1, 2}});
+    game.stroke({{25, 14}});
     game.draw("5", {{2, 9}, {3, 9}});
     game.draw("23", {{4, 9}, {5, 9}});
     EXPECT_EQ(game.drawn(), "3@25,14 1@1,2 5@3,9 23@4,9 23@5,9");
 
-    game.stroke({{25, 14}, {4, 9}}, Key::SecondaryButton);
+    for (const Cell cell : {Cell{25, 14}, {4, 9}}) game.stroke({cell}, Key::SecondaryButton);
     EXPECT_EQ(game.drawn(), "1@1,2 5@3,9 23@5,9");
     EXPECT_EQ(game.tools().objectGrid.size(), 3u);
+}
+
+TEST(Editor, AFastStrokeLeavesNoGaps) {
+    MapsGame game;
+    game.openEditor();
+    game.stroke({{6, 9}, {3, 9}, {1, 11}});
+    EXPECT_EQ(game.drawn(), "3@6,9 3@5,9 3@4,9 3@3,9 3@2,10 3@1,11");
+    game.stroke({{3, 9}, {6, 9}}, Key::SecondaryButton);
+    EXPECT_EQ(game.drawn(), "3@2,10 3@1,11");
+}
+
+TEST(Editor, AQuickClickOnAButtonDrawsNothingBeneathIt) {
+    MapsGame game;
+    game.openEditor();
+    game.run("click button_play\nwait 1");
+    const Vec2 ok =
+        Camera::current(game.engine())->toPixels(game.findNode("button_ok")->sceneTransform().position);
+    game.run(fmt::format("pointer down {0} {1}\npointer up {0} {1}\nframes 2", toInt(ok.x), toInt(ok.y)));
+    EXPECT_EQ(game.alert(), "");
+    EXPECT_EQ(game.drawn(), "");
 }
 
 TEST(Editor, EachPressOnAFlickeringBlockRaisesItsNumberOnce) {
@@ -102,7 +123,7 @@ TEST(Editor, OffersTheUploadOnlyForAClearedMapAsItStands) {
 TEST(Editor, AFoldedScreenKeepsTheMapUnderThePointer) {
     MapsGame game({.device = DeviceKind::Foldable, .width = 1600});
     game.openEditor();
-    game.stroke({{32, 9}, {1, 10}});
+    for (const Cell cell : {Cell{32, 9}, {1, 10}}) game.stroke({cell});
     game.run("resize 1008 720\nframes 3\npointer down 24 696\nframes 1\npointer up 24 696\nframes 1");
     EXPECT_EQ(game.drawn(), "3@32,9 3@1,10 3@0,14");
     EXPECT_EQ(game.tools().objectGrid.at(1).at(10)->node().position(), (Vec2{-432, -144}));

@@ -1,6 +1,7 @@
 #include "MapsGame.h"
 #include "server/Server.h"
 #include "shell/UserData.h"
+#include "support/PlainPng.h"
 
 namespace vantor::test {
 namespace {
@@ -52,6 +53,30 @@ TEST(Sharing, OnePlayerBuildsAMapAndAnotherPlaysAndRecommendsIt) {
     author.clickAndSettle("button_myMap");
     EXPECT_EQ(author.node("item_0_0/label_play").text, "2");
     EXPECT_EQ(author.node("item_0_0/label_like").text, "1");
+}
+
+TEST(Sharing, AdsHoldTheTestPlayAndLeaveTheRecommendQuestionOpen) {
+    MapsGame game;
+    game.settings().ads = game.folder.write("ads/any.png", plainPng()).parent_path();
+    game.openEditor();
+    game.get<UserData>().doneAppReview();
+    game.get<UserData>().setLastClearStageIndex(60);
+    game.drawDrop();
+    game.run("click button_play\nwait 3");
+    EXPECT_EQ(game.state().screen, "MainGamePlay");
+    game.press(Key::Escape);
+    ASSERT_TRUE(game.reachesScreen("MainGameTool"));
+    game.run("click button_ok\nclick button_upload");
+    game.enterText("Drop");
+    game.clickAndSettle("button_ok");
+
+    game.clickAndSettle("item_0_0");
+    game.click("button_play");
+    ASSERT_TRUE(game.runUntil([&] { return game.alert() == game.strings().RECOMMEND_MESSAGE; }));
+    game.run("frames 2\nclick button_closeAd");
+    EXPECT_EQ(game.alert(), game.strings().RECOMMEND_MESSAGE);
+    game.clickAndSettle("button_o");
+    EXPECT_EQ(game.state().screen, "MainPlayerMaps");
 }
 
 TEST(Sharing, AUsedTitleKeepsTheMapForAnotherTry) {

@@ -31,6 +31,7 @@ TouchBox* WidgetEvents::catcherAt(Vec2 pixels) {
 }
 
 void WidgetEvents::deliver() {
+    tookPress_ = false;
     const Input& input = engine_.input();
     const bool wasPressed = input.wasPressed(Key::PrimaryButton);
     const bool wasReleased = input.wasReleased(Key::PrimaryButton);
@@ -60,6 +61,7 @@ void WidgetEvents::press() {
     TouchBox* target = catcherAt(engine_.input().pointer());
     if (target != focused_) setFocus(nullptr);
     if (!target) return;
+    tookPress_ = true;
     pressPoint_ = pointerInView();
     list_ = target->node().getInAncestors<ScrollView>();
     if (list_ && list_->isRushing()) return list_->beginDrag();

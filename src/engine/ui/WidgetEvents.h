@@ -19,6 +19,8 @@ public:
     bool coversPointer();
     /// What a press at these pixels would reach, or null.
     TouchBox* catcherAt(Vec2 pixels);
+    /// Whether a widget took a press in this frame. A quick click may have closed that widget already.
+    bool tookPress() const { return tookPress_; }
 
 private:
     friend class Engine;
@@ -52,6 +54,7 @@ private:
     Vec2 lastPointer_;
     /// Something other than the pointer may have changed what is under it.
     bool isHoverStale_ = true;
+    bool tookPress_ = false;
 };
 
 }  // namespace vantor
