@@ -54,7 +54,8 @@ class ReplyTarget : public Target {
             game_.lobby();
         }
         // The alerts stay unanswered, as one of them would end the game.
-        game_.tryToClick({"button_option", "button_reward", "FrameModalReward/contents/button_ok"});
+        game_.root().AttachFrame(FRAME_NAME::ModalReward);
+        game_.tryToClick({"FrameModalReward/contents/button_ok"});
         game_.lobby();
         game_.tryToClick({"button_mapEditor"});
 
