@@ -17,6 +17,7 @@ constexpr Sql schema = R"(
         day TEXT,  -- the date that the two counts below belong to
         day_plays INTEGER NOT NULL DEFAULT 0,
         day_likes INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX maps_searched ON maps (id, lower_title);  -- a search reads this in place of the wide rows
     CREATE INDEX maps_by_author ON maps (author);
     CREATE INDEX maps_by_likes ON maps (likes);
     CREATE INDEX maps_by_day_plays ON maps (day, day_plays);
