@@ -20,9 +20,12 @@ pid_t solveInChild(const SolverDef& def) {
     if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot start a search");
     if (child > 0) return child;
     try {
+        // The game runs without a server, and would log that for every stage.
+        std::ignore = std::freopen("/dev/null", "w", stderr);
         _exit(solve(def) ? 0 : 1);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vantor-solve: {}: {}\n", def.stage, error.what());
+        fmt::print("{}: {}\n", def.stage, error.what());
+        std::fflush(stdout);
         _exit(1);
     }
 }
