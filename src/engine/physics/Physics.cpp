@@ -288,7 +288,8 @@ Body* Physics::loneTravellerInTheOpen() {
         swept.Combine({swept.lowerBound + way, swept.upperBound + way});
         forEachFixtureNear(*world_, swept, [&](b2Fixture& fixture) {
             const Collider& other = colliderOf(fixture);
-            if (other.body_ != active && !other.isTrigger_ && b2TestOverlap(swept, fixture.GetAABB(0))) isOpen = false;
+            if (other.body_ != active && !other.isTrigger_ && b2TestOverlap(swept, fixture.GetAABB(0)))
+                isOpen = false;
         });
     }
     return isOpen ? active : nullptr;
@@ -296,7 +297,8 @@ Body* Physics::loneTravellerInTheOpen() {
 
 bool Physics::needsSolving(const Body& body) {
     const auto isSolid = [](const Collider* collider) { return collider->handle_ && !collider->isTrigger_; };
-    return body.destination_ || (body.type_ == Body::Type::Dynamic && std::ranges::any_of(body.colliders_, isSolid));
+    return body.destination_ ||
+           (body.type_ == Body::Type::Dynamic && std::ranges::any_of(body.colliders_, isSolid));
 }
 
 void Physics::beginMove(Body& body) {

@@ -1,11 +1,10 @@
-#include "engine/physics/Physics.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "support/Paths.h"
 
 namespace vantor {
