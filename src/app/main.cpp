@@ -16,6 +16,8 @@ int main(int argc, char** argv) try {
     const std::optional<Settings> settings = readSettings(commandLine, {argv + 1, argv + argc});
     if (!settings) return 0;
 
+    // Tried ahead of the game's own lock, so that no window flashes up before a refusal.
+    FolderLock{settings->folder};
     Window window({.title = "Vantor",
                    .width = settings->width,
                    .height = settings->height,
