@@ -1,5 +1,6 @@
 #include "engine/window/Speakers.h"
 
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
 #include "engine/Log.h"
@@ -46,10 +47,34 @@ private:
     std::vector<Mix_Chunk*> channels_;
 };
 
+/// While it lives, ALSA keeps to itself the lines it would print for each device that it fails to open.
+class QuietAlsa {
+public:
+    QuietAlsa() { setHandler(ignore); }
+    ~QuietAlsa() { setHandler(nullptr); }
+
+private:
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+    using Handler = decltype(&ignore);
+
+    void setHandler(Handler handler) const {
+        void* setter = library_ ? SDL_LoadFunction(library_.get(), "snd_lib_error_set_handler") : nullptr;
+        if (setter) reinterpret_cast<int (*)(Handler)>(setter)(handler);
+    }
+
+    /// SDL's own copy; null on a system without ALSA.
+    Handle<void, SDL_UnloadObject> library_{SDL_LoadObject("libasound.so.2")};
+};
+
+bool openDevice() {
+    const QuietAlsa quiet;
+    return Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSpeakers() {
-    const bool isOpen = Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+    const bool isOpen = openDevice();
     // This runs on a thread of its own, whose error buffer SDL would not free.
     SDL_TLSCleanup();
     return isOpen ? std::make_unique<Speakers>() : nullptr;
