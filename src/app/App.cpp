@@ -16,6 +16,7 @@ namespace vantor {
 App::App(const Settings& settings, EngineDef def) : lock_(settings.folder), engine_(std::move(def)) {
     engine_.screen().width = settings.width;
     engine_.screen().height = settings.height;
+    if (settings.device == DeviceKind::Foldable) engine_.screen().follow(settings.width, settings.height);
     const Settings& provided = engine_.provide(std::make_shared<Settings>(settings));
     engine_.provide(std::make_shared<Hosts>(provided, [this] { return embeddedServerUrl(); }));
 

@@ -32,6 +32,13 @@ struct Screen {
 
     Vec2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     float aspect() const { return size().x / size().y; }
+
+    /// Takes a window's size, but gets no narrower than 4:3, where the layouts run out of room. A taller
+    /// window has bars above and below.
+    void follow(int windowWidth, int windowHeight) {
+        width = windowWidth;
+        height = std::min(windowHeight, std::max(1, windowWidth * 3 / 4));
+    }
 };
 
 struct EngineDef {

@@ -84,8 +84,7 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         engine_.reportFocus(!isMinimised_);
         if (const Vec2 size = target_.size(); def_.screenFollowsWindow && size.x > 0 && size.y > 0) {
-            engine_.screen().width = toInt(size.x);
-            engine_.screen().height = toInt(size.y);
+            engine_.screen().follow(toInt(size.x), toInt(size.y));
         }
         if (speakers_.valid() && speakers_.wait_for(0s) == std::future_status::ready)
             engine_.get<Audio>().setOutput(speakers_.get());

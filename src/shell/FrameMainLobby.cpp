@@ -32,8 +32,6 @@ namespace {
 constexpr Seconds pagesDelay = 0.1s;
 constexpr float pageDistance = 790;
 constexpr int stagesPerPage = StageGroupListItem::stageCount;
-/// The pages shrink with a foldable's aspect, but never to nothing, nor turn over on an upright screen.
-constexpr float smallestPageScale = 0.4f;
 
 }  // namespace
 
@@ -161,7 +159,7 @@ void FrameMainLobby::updateStageInfo() {
 void FrameMainLobby::OnResetScreen() {
     appliedSize_.take(engine());
     const bool shrinks = platformTools().isGalaxyfoldable && !isWideFoldable(engine());
-    const float shrunk = std::max(engine().screen().aspect() - standardAspect + 1, smallestPageScale);
+    const float shrunk = engine().screen().aspect() - standardAspect + 1;
     grid_stage->setScale(shrinks ? shrunk : 1);
     if (Node* page = grid_center->centredObject()) grid_center->centerOnAtOnce(*page);
 }

@@ -123,6 +123,14 @@ TEST(Driver, OnlyAFoldablesScreenFollowsTheWindow) {
     }
 }
 
+TEST(Driver, AnUprightFoldableHasBarsAboveAndBelow) {
+    Game game({.device = DeviceKind::Foldable, .width = 720, .height = 1000});
+    game.run("pointer move 100 230");
+    EXPECT_EQ(game.engine().screen().size(), Vec2(720, 540));
+    game.frames();
+    EXPECT_EQ(game.engine().input().pointer(), Vec2(100, 0));
+}
+
 TEST(Driver, TheProgramAnswersEachQueryAtOnceAndExitsWithOneOnAFailure) {
     const TempFolder folder;
     Process drive("vantor-drive", {"--locale", "en_US"});

@@ -77,7 +77,7 @@ TEST_F(WindowTest, GrantsWhatTheGameAsksOfTheScreen) {
     engine.screen().textToCopy = "별";
     engine.screen().keepAwake = true;
     run({.width = 320, .height = 380, .screenFollowsWindow = true}, {[&] {
-            EXPECT_EQ(engine.screen().size(), (Vec2{320, 380}));
+            EXPECT_EQ(engine.screen().size(), (Vec2{320, 240})) << "no narrower than 4:3";
             EXPECT_FALSE(SDL_IsScreenSaverEnabled());
             const std::unique_ptr<char, decltype(&SDL_free)> copied(SDL_GetClipboardText(), SDL_free);
             EXPECT_STREQ(copied.get(), "별");

@@ -256,9 +256,9 @@ TEST(PlayFlow, UnfoldingMovesTheStageAsItStandsAndAbandonsAPlacement) {
     const std::vector<ObjectState> before = game.objects();
     game.clickItem(0);
 
-    game.run("resize 900 720\nwait 1");
+    game.run("resize 960 720\nwait 1");
     const MgrGamePlay& manager = game.get<MgrGamePlay>();
-    ASSERT_EQ(manager.screenCellCountX, 18);
+    ASSERT_EQ(manager.screenCellCountX, 20);
     EXPECT_EQ(game.objects().size(), before.size());
     for (const ObjectState& object : game.objects()) {
         EXPECT_EQ(object.position, manager.getPosition(object.x, object.y)) << object.kind;

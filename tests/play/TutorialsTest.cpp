@@ -89,7 +89,7 @@ TEST(Tutorials, TheShieldIsNeededAndFree) {
 
 TEST(Tutorials, OnANarrowScreenTheGuidanceLastsUpToTheCliff) {
     Player game({.device = DeviceKind::Foldable});
-    game.run("resize 900 720\nplay 6\npointer down 800 500\nwait 5\npointer up 800 500");
+    game.run("resize 960 720\nplay 6\npointer down 800 500\nwait 5\npointer up 800 500");
     for (int step = 0; step < 3; ++step) followMarker(game);
     EXPECT_THAT(game.cellsOf(GAME_PLAY_OBJECT_TYPE::Item0), ElementsAre(tutorialCellOf(blockItem)));
 }
@@ -99,7 +99,7 @@ TEST(Tutorials, TheMarkersFollowTheirCellWhenTheScreenUnfolds) {
     game.play(6);
     followMarker(game);
     followMarker(game);
-    game.run("resize 900 720\nwait 0.5");
+    game.run("resize 960 720\nwait 0.5");
     EXPECT_LT(
         distance(game.pixelsOf("items/GamePlaySelectionItem"), game.pixelsOf(tutorialCellOf(blockItem))),
         0.1f);

@@ -34,7 +34,7 @@ TEST(StartUp, OnlyAFoldableGainsColumnsOrFollowsTheWindow) {
         int width, columns, columnsAfterResize;
     } cases[] = {{DeviceKind::Phone, 2400, 26, 26},
                  {DeviceKind::Desktop, 1440, 20, 20},
-                 {DeviceKind::Foldable, 2400, 33, 18}};
+                 {DeviceKind::Foldable, 2400, 33, 20}};
     for (const auto& each : cases) {
         ShellGame game({.device = each.device, .width = each.width, .height = 1080});
         game.lobby();

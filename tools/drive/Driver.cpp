@@ -67,7 +67,7 @@ void Driver::start() {
         return def_.date + std::chrono::duration_cast<std::chrono::milliseconds>(running);
     };
     app_ = std::make_unique<App>(def_.settings, EngineDef{.seed = seed, .wallClock = calendar});
-    windowSize_ = engine().screen().size();
+    windowSize_ = Screen{def_.settings.width, def_.settings.height}.size();
     engine().get<Device>().browser = [this](const std::string& url) { openedLinks.push_back(url); };
     MgrSound::instance(engine()).onRequest = [this](std::string_view name) { noteSound(name); };
 }
@@ -196,7 +196,7 @@ void Driver::enterStage(const std::function<void(FrameMainLobby&)>& open) {
 
 void Driver::shot(const std::filesystem::path& file) {
     if (!renderer_) renderer_ = std::make_unique<Renderer>(engine());
-    if (def_.settings.device != DeviceKind::Foldable) renderer_->setWindowSize(windowSize_);
+    renderer_->setWindowSize(windowSize_);
     if (const std::error_code error = replaceFile(file, renderer_->shoot().encodePng())) {
         throw DriveError(fmt::format("cannot write {}: {}", file.string(), error.message()));
     }

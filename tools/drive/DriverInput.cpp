@@ -74,9 +74,7 @@ void Driver::resize(int width, int height) {
     if (!isWindowSize(width, height)) throw DriveError(fmt::format("no window is {}x{}", width, height));
     Screen& screen = engine().screen();
     windowSize_ = Screen{width, height}.size();
-    if (def_.settings.device != DeviceKind::Foldable) return;
-    screen.width = width;
-    screen.height = height;
+    if (def_.settings.device == DeviceKind::Foldable) screen.follow(width, height);
 }
 
 void Driver::click(std::string_view name) {
