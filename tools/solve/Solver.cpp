@@ -30,7 +30,15 @@ struct Task {
     Seconds longestRun = longestStageRun;
 };
 
-DriverDef driverIn(const std::filesystem::path& folder) {
+/// A game in that folder, tuned by the file when one is given.
+DriverDef driverIn(const std::filesystem::path& folder, const std::filesystem::path& tuning) {
+    if (!tuning.empty()) {
+        const auto text = readFile(tuning);
+        if (!text) throw std::runtime_error("cannot read " + tuning.string());
+        std::filesystem::create_directories(folder / "stageData");
+        if (const auto error = replaceFile(folder / "stageData/config.txt", *text))
+            throw std::runtime_error(folder.string() + ": " + error.message());
+    }
     // A port on which nothing listens: a server inside the game would bring threads, which cannot be rewound.
     return {.settings = {.folder = folder, .server = "http://127.0.0.1:1"}};
 }
@@ -74,8 +82,8 @@ void readTemplates(Engine& engine) {
     }
 }
 
-bool wins(const std::filesystem::path& folder, const std::string& script, int starCount) try {
-    Driver driver(driverIn(folder));
+bool wins(const DriverDef& game, const std::string& script, int starCount) try {
+    Driver driver(game);
     driver.run(script);
     const GameState state = driver.state();
     return state.ballState == "Clear" && state.stars == starCount &&
@@ -89,7 +97,7 @@ bool wins(const std::filesystem::path& folder, const std::string& script, int st
 bool solve(const SolverDef& def) {
     std::optional<rewindable::Scope> scope(std::in_place);
     // Never destroyed: the process ends with this call.
-    Driver& driver = *new Driver(driverIn(def.scratchFolder / "search"));
+    Driver& driver = *new Driver(driverIn(def.scratchFolder / "search", def.tuning));
     const Task task = findTask(driver, def.stage);
     driver.run(task.opening);
     readTemplates(driver.engine());
@@ -102,7 +110,7 @@ bool solve(const SolverDef& def) {
     const std::filesystem::path file = def.solutionFolder / (task.name + ".txt");
     const int starCount = Observer(MgrGamePlay::Instance(driver.engine())).starCount();
     if (const auto old = readFile(file);
-        def.keepsSolution && old && wins(def.scratchFolder / "old", *old, starCount)) {
+        def.keepsSolution && old && wins(driverIn(def.scratchFolder / "old", def.tuning), *old, starCount)) {
         say("its solution still wins");
         return true;
     }
@@ -115,7 +123,7 @@ bool solve(const SolverDef& def) {
         return false;
     }
     const std::string script = task.opening + *keys;
-    if (!wins(def.scratchFolder / "replay", script, starCount))
+    if (!wins(driverIn(def.scratchFolder / "replay", def.tuning), script, starCount))
         throw std::runtime_error("the solution does not replay");
     if (const auto error = replaceFile(file, script))
         throw std::runtime_error(file.string() + ": " + error.message());

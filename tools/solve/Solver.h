@@ -17,6 +17,8 @@ struct SolverDef {
     std::uint64_t seed = 0;
     /// Leaves a solution alone that still wins.
     bool keepsSolution = false;
+    /// The game's tuning file (its "config.txt"), or empty for the shipped tuning.
+    std::filesystem::path tuning;
 };
 
 /// Searches one stage, replays what it finds in a fresh game, writes it to the solutions and prints the

@@ -75,6 +75,8 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     app.add_option("--seed", def.seed, "Another seed searches another way");
     app.add_flag("--keep", def.keepsSolution, "Leave a solution alone that still wins");
+    app.add_option("--tuning", def.tuning, "Plays with this file as the game's config.txt")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     def.budget = Seconds(seconds);
 
