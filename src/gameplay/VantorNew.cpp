@@ -21,6 +21,8 @@ constexpr float coasting = 0.8f;
 constexpr float stalledShare = 0.02f;
 /// How fast the camera closes in on its row, a second.
 constexpr float cameraRate = 10;
+/// The rows that the play screen's top bar covers.
+constexpr int rowsUnderTopBar = 2;
 
 /// By the item held.
 constexpr Color ballColors[] = {
@@ -159,6 +161,12 @@ void VantorNew::updateMoveMap(bool animation) {
         const bool isFarFromBounce = std::abs(bounceY - position().y) > rootData().m_realScreenSize.y / 3;
         const float target = std::clamp(isFarFromBounce ? position().y : bounceY, -scroll.y, 0.f);
         place.y = animation ? place.y + (target - place.y) * clock().dt() * cameraRate : target;
+        // Easing lags behind a fast flight or a portal: the ball never goes out of view or under the top bar
+        // while the map goes on beyond the screen.
+        const float radius = game.ballSize / 2;
+        const float above = game.screenGridSize().y / 2 - game.sizeOfCells(0, rowsUnderTopBar).y - radius;
+        const float below = game.screenGridSize().y / 2 - radius;
+        place.y = std::clamp(std::clamp(place.y, position().y - above, position().y + below), -scroll.y, 0.f);
     }
     camera.setPosition(place);
 }

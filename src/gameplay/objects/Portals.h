@@ -12,6 +12,8 @@ class GamePlayObject_25 : public GamePlayBlock {
                 ball().setPosition(object->position());
             }
         }
+        // The camera follows in this step, not the next, so that the ball is never drawn off the screen.
+        ball().updateMoveMap(true);
     }
 };
 
