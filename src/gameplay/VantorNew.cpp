@@ -163,12 +163,24 @@ void VantorNew::updateMoveMap(bool animation) {
         place.y = animation ? place.y + (target - place.y) * clock().dt() * cameraRate : target;
         // Easing lags behind a fast flight or a portal: the ball never goes out of view or under the top bar
         // while the map goes on beyond the screen.
-        const float radius = game.ballSize / 2;
-        const float above = game.screenGridSize().y / 2 - game.sizeOfCells(0, rowsUnderTopBar).y - radius;
-        const float below = game.screenGridSize().y / 2 - radius;
+        const auto [above, below] = sight();
         place.y = std::clamp(std::clamp(place.y, position().y - above, position().y + below), -scroll.y, 0.f);
     }
     camera.setPosition(place);
+}
+
+std::pair<float, float> VantorNew::sight() const {
+    const MgrGamePlay& game = gamePlay();
+    const float radius = game.ballSize / 2;
+    const float halfScreen = game.screenGridSize().y / 2;
+    return {halfScreen - game.sizeOfCells(0, rowsUnderTopBar).y - radius, halfScreen - radius};
+}
+
+bool VantorNew::isInSight() const {
+    const auto [above, below] = sight();
+    const float fromCentre = position().y - rootData().m_camera->node().position().y;
+    const float ballSize = gamePlay().ballSize;
+    return fromCentre <= above + ballSize && fromCentre >= -below - ballSize;
 }
 
 void VantorNew::updateBallState(GAME_PLAY_BALL_STATE state) {

@@ -38,6 +38,8 @@ public:
 
     /// Lets the camera follow the ball on a map that is larger than the screen.
     void updateMoveMap(bool animation);
+    /// Whether the camera shows some of the ball: it is neither off the screen nor wholly under the top bar.
+    bool isInSight() const;
     /// After a foldable screen changed its size.
     void ScreenReset();
 
@@ -48,6 +50,10 @@ public:
     void endHint();
 
 private:
+    /// How far above and below the camera's centre the ball's centre may be while all of the ball shows
+    /// between the top bar and the bottom of the screen.
+    std::pair<float, float> sight() const;
+
     /// What the player does on one side: that half of the screen, or that arrow key.
     struct SideInput {
         bool isHeld = false;

@@ -93,6 +93,7 @@ void Driver::frames(int count) {
             lastDue_.reset();
         }
         game.runFrame(frameTime_);
+        if (afterFrame) afterFrame();
     }
 }
 

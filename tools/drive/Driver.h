@@ -106,6 +106,8 @@ public:
 
     /// The pages that would have gone to the browser.
     std::vector<std::string> openedLinks;
+    /// Runs after every frame, for a check that has to see each one.
+    std::function<void()> afterFrame;
 
 private:
     /// Counting repeats keeps the list from growing while the ball only bounces.

@@ -89,6 +89,7 @@ void Search::shorten(std::vector<Steer> run) {
 void Search::explore(const Archive::Entry& from, int fruitlessBeats) {
     rewindable::rewind(from.snapshot);
     beats_ = from.beats;
+    isOutOfSight_ = false;
     RandomSteering steering(random_, beats_.empty() ? Steer::None : beats_.back());
 
     for (int beatsLeft = fruitlessBeats; beatsLeft > 0; --beatsLeft) {
@@ -96,6 +97,8 @@ void Search::explore(const Archive::Entry& from, int fruitlessBeats) {
         if (framesBefore + framesPerBeat >= framesToBeat_) return;
         beats_.push_back(steering.next(game_.getBallActionState() != GAME_PLAY_BALL_ACTION_STATE::None));
         const int frames = framesBefore + playBeat(beats_.back());
+        // A person cannot steer a ball that they cannot see.
+        if (isOutOfSight_) return;
 
         if (game_.getBallState() == GAME_PLAY_BALL_STATE::Clear) {
             mostStarsAtFlag_ = std::max(mostStarsAtFlag_, game_.gainStarCount);
@@ -118,6 +121,7 @@ int Search::playBeat(Steer steer) {
         // Effects change nothing in the game, and would be most of a snapshot.
         game_.destroyAllPlayEffect();
         driver_.frames();
+        isOutOfSight_ = isOutOfSight_ || (game_.isPlaying() && !game_.ballObject->isInSight());
     }
     framesPlayed_ += frames;
     return frames;

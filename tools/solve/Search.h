@@ -58,6 +58,8 @@ private:
     std::int64_t framesPlayed_ = 0;
     int mostStars_ = 0;
     int mostStarsAtFlag_ = -1;
+    /// Whether the ball has been out of sight since the attempt went on from the archive.
+    bool isOutOfSight_ = false;
 };
 
 }  // namespace vantor

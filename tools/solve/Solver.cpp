@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Templates.h"
 #include "gameplay/MgrGamePlay.h"
+#include "gameplay/VantorNew.h"
 #include "shell/StageTableData.h"
 #include "solve/Search.h"
 
@@ -82,12 +83,18 @@ void readTemplates(Engine& engine) {
     }
 }
 
+/// Whether the script clears the stage with all its stars, with the ball alive and in sight all the way.
 bool wins(const DriverDef& game, const std::string& script, int starCount) try {
     Driver driver(game);
+    bool wasOutOfSight = false;
+    driver.afterFrame = [&] {
+        const MgrGamePlay& play = MgrGamePlay::Instance(driver.engine());
+        wasOutOfSight = wasOutOfSight || (play.isPlaying() && !play.ballObject->isInSight());
+    };
     driver.run(script);
     const GameState state = driver.state();
     return state.ballState == "Clear" && state.stars == starCount &&
-           std::ranges::count(state.sounds, "sn5") == 0;
+           std::ranges::count(state.sounds, "sn5") == 0 && !wasOutOfSight;
 } catch (const DriveError&) {
     return false;
 }
