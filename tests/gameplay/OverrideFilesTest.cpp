@@ -107,6 +107,30 @@ TEST(OverrideFiles, AShopPriceMayBeBeyondThirtyTwoBits) {
     }
 }
 
+TEST(OverrideFiles, AStageRowWithoutItsStageOpensAnEmptyMapAndSaysWhy) {
+    Game game;
+    game.folder.write(
+        "stageData/StageTableData.txt",
+        "uid\ttype\tfileName\ttutorial\n0\t2\tflat\t0\n1\t2\tgone\t0\n2\t0\tgone\t0\n3\t7\tflat\t0\n");
+    game.folder.write("stageData/flat.csv", stageText({"S..E", "####"}));
+    const std::string missing[] = {"", (game.folder.path() / "stageData/gone.csv").string(),
+                                   "Tables/stage/gone", "type 7"};
+    for (int stage = 1; stage <= std::ssize(missing); ++stage) {
+        SCOPED_TRACE(stage);
+        testing::internal::CaptureStderr();
+        // On an empty map the ball dies every second, and each new start must keep quiet.
+        game.run(fmt::format("play {}\nwait 3", stage));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game.state().screen, "MainGamePlay");
+        if (missing[stage - 1].empty()) {
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_THAT(
+                log, testing::MatchesRegex(fmt::format("Stage {}: [^\n]*{}\n", stage, missing[stage - 1])));
+        }
+    }
+}
+
 /// Every kind once, spaced out over a floor.
 std::vector<StageCell> oneOfEachKind() {
     std::vector<StageCell> cells;
