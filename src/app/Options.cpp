@@ -176,7 +176,8 @@ std::optional<Settings> readSettings(const CommandLine& commandLine,
     }
     readSettingsFile(app, settings.folder / "settings.toml");
 
-    settings.country = toLower(app.count("--country") ? settings.country : territoryOf(settings.locale));
+    // Kept as given: "UN" and "none" stand for an unknown country, and only in that spelling.
+    if (!app.count("--country")) settings.country = territoryOf(settings.locale);
     for (const TextOption& option : hostOptions) {
         std::string& host = settings.*option.value;
         host.erase(host.find_last_not_of('/') + 1);

@@ -1,10 +1,13 @@
 #include "gameplay/MgrGamePlay.h"
 
+#include <fmt/core.h>
+
 #include "editor/ToolData.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "gameplay/VantorNew.h"
 #include "platform/Device.h"
+#include "shell/Debug.h"
 #include "shell/GameDefine.h"
 #include "shell/RootBase.h"
 #include "shell/RootData.h"
@@ -81,11 +84,21 @@ bool MgrGamePlay::spendPower() {
 
 GridMapData MgrGamePlay::getGridMapData(const StageTableData& row) const {
     std::optional<std::string> text;
+    std::string problem;
     if (row.type == stageInResources) {
-        text = tables().ReadTextAsset("Tables/stage/" + row.fileName);
+        const std::string name = "Tables/stage/" + row.fileName;
+        text = tables().ReadTextAsset(name);
+        if (!text) problem = "there is no stage " + name;
     } else if (row.type == stageInFile) {
-        text = readFile(engine().get<Device>().stageDataFolder().string() + "/" + row.fileName + ".csv");
+        const std::string path =
+            engine().get<Device>().stageDataFolder().string() + "/" + row.fileName + ".csv";
+        text = readFile(path);
+        if (!text) problem = "cannot read " + path;
+    } else {
+        problem = fmt::format("there is no stage source of type {}", row.type);
     }
+    // The stage opens all the same, on an empty map, so this line is all that tells why.
+    if (!text) Debug::LogError(fmt::format("Stage {}: {}", std::int64_t{row.uid} + 1, problem));
     return GridMapData(text.value_or(""));
 }
 

@@ -40,6 +40,13 @@ Number required(std::optional<Number> number, std::string_view text) {
     return *number;
 }
 
+/// A pack holds at least one item and costs at least one coin; anything less would pay the player for it.
+template <class Number>
+Number atLeastOne(std::optional<Number> number, std::string_view text) {
+    if (required(number, text) < 1) throw ResourceError(fmt::format("\"{}\" is below 1", text));
+    return *number;
+}
+
 /// Stores a text in a field of any type.
 struct FieldWriter {
     std::string_view text;
@@ -104,9 +111,9 @@ void MgrGamePlay::applyShopProductData() {
     readSettings(engine(), "shopProduct.txt", [&](std::string_view key, std::string_view value) {
         for (const int item : {0, 1}) {
             if (key == fmt::format("item_count_{}", item)) {
-                product.PRODUCT_AMOUNT_ITEM[item] = required(parseInt(value), value);
+                product.PRODUCT_AMOUNT_ITEM[item] = atLeastOne(parseInt(value), value);
             } else if (key == fmt::format("item_price_{}", item)) {
-                product.PRODUCT_PRICE_ITEM[item] = required(parseInt(value), value);
+                product.PRODUCT_PRICE_ITEM[item] = atLeastOne(parseInt64(value), value);
             }
         }
     });

@@ -20,7 +20,7 @@ public:
     bool isDesktop() const { return kind() == DeviceKind::Desktop; }
     /// Such as "zh_CN"; empty when unknown.
     const std::string& locale() const { return settings_.locale; }
-    /// The network's country in lower case; empty when unknown.
+    /// The network's country, such as "kr" or "KR", as it was given; empty, "none" or "UN" when unknown.
     const std::string& country() const { return settings_.country; }
 
     /// A folder may not exist yet; `replaceFile` makes it.

@@ -22,7 +22,7 @@ struct Settings {
     bool fullscreen = false;
     /// Such as "ko_KR"; empty when unknown.
     std::string locale;
-    /// Such as "kr"; empty when unknown.
+    /// Such as "kr" or "KR"; empty, "none" or "UN" when unknown.
     std::string country;
     /// Pictures to show as ads; empty for none.
     std::filesystem::path ads;

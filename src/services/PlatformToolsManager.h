@@ -21,7 +21,7 @@ public:
     std::string GetAppBundleVersion() const;
     std::string GetAppBundleIdentifier() const;
     static std::string GetDeviceModelName() { return {}; }
-    /// The network's country in lower case; empty when unknown.
+    /// The network's country, in whatever case the device gives it; empty, "none" or "UN" when unknown.
     std::string GetGDPRCoumtryCode() const;
     /// Stores it in `gdprCountryCode`.
     void GetGDPRCountryCode();

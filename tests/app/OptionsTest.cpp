@@ -42,10 +42,10 @@ TEST_F(OptionsTest, TheCommandLineHoldsOverTheFile) {
 }
 
 TEST_F(OptionsTest, TheCountryFollowsTheLocaleUnlessItIsGiven) {
-    EXPECT_EQ(read({"--locale", "ko_KR"}).country, "kr");
-    EXPECT_EQ(read({"--locale", "de_AT.UTF-8"}).country, "at");
+    EXPECT_EQ(read({"--locale", "ko_KR"}).country, "KR");
+    EXPECT_EQ(read({"--locale", "de_AT.UTF-8"}).country, "AT");
     EXPECT_EQ(read({"--locale", "ko"}).country, "");
-    EXPECT_EQ(read({"--locale", "ko_KR", "--country", "DE"}).country, "de");
+    EXPECT_EQ(read({"--locale", "ko_KR", "--country", "DE"}).country, "DE");
     EXPECT_EQ(read({"--locale", "ko_KR", "--country", ""}).country, "");
 }
 

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <limits>
+
 #include "gameplay/MgrGamePlay.h"
 #include "gameplay/VantorNew.h"
 #include "services/ShopTables.h"
@@ -61,6 +65,69 @@ TEST(OverrideFiles, ABadLineEndsOnlyItsOwnFile) {
         game.frames();
         EXPECT_EQ(game.get<MgrGamePlay>().ballGravity, 1) << line;
         EXPECT_EQ(game.get<SHOP_PRODUCT>().PRODUCT_AMOUNT_ITEM[0], 5) << line;
+    }
+}
+
+/// The coins and the items that a purchase leaves.
+using Purchase = std::pair<std::int64_t, int>;
+
+struct ShopGame : Game {
+    /// Buys a pack of the first item with that many coins.
+    Purchase buyWith(std::int64_t coins) {
+        lobby();
+        get<UserData>().setCoin(coins);
+        run("click button_shop\nclick button_item");
+        const int owned = get<UserData>().getItemCount(0);
+        run("click button_buy_0");
+        return {state().coins, get<UserData>().getItemCount(0) - owned};
+    }
+};
+
+TEST(OverrideFiles, AShopPackHoldsAndCostsAtLeastOne) {
+    for (const std::string line :
+         {"item_count_0=-1", "item_count_0=0", "item_price_0=-1000", "item_price_0=0"}) {
+        SCOPED_TRACE(line);
+        ShopGame game;
+        game.folder.write("stageData/shopProduct.txt", "item_count_1=4\n" + line + "\nitem_count_1=6\n");
+        EXPECT_EQ(game.buyWith(400), Purchase(100, 3));
+        EXPECT_EQ(game.get<SHOP_PRODUCT>().PRODUCT_AMOUNT_ITEM[1], 4) << "the line ends the file";
+    }
+}
+
+TEST(OverrideFiles, AShopPriceMayBeBeyondThirtyTwoBits) {
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t price : {std::int64_t{3'000'000'000}, highest}) {
+        SCOPED_TRACE(price);
+        ShopGame game;
+        game.folder.write("stageData/shopProduct.txt",
+                          fmt::format("item_price_0={}\nitem_count_0=2\n", price));
+        EXPECT_EQ(game.buyWith(400), Purchase(400, 0));
+        EXPECT_EQ(game.node("item_0/label_price").text, std::to_string(price));
+        EXPECT_EQ(game.buyWith(highest), Purchase(highest - price, 2));
+    }
+}
+
+TEST(OverrideFiles, AStageRowWithoutItsStageOpensAnEmptyMapAndSaysWhy) {
+    Game game;
+    game.folder.write(
+        "stageData/StageTableData.txt",
+        "uid\ttype\tfileName\ttutorial\n0\t2\tflat\t0\n1\t2\tgone\t0\n2\t0\tgone\t0\n3\t7\tflat\t0\n");
+    game.folder.write("stageData/flat.csv", stageText({"S..E", "####"}));
+    const std::string missing[] = {"", (game.folder.path() / "stageData/gone.csv").string(),
+                                   "Tables/stage/gone", "type 7"};
+    for (int stage = 1; stage <= std::ssize(missing); ++stage) {
+        SCOPED_TRACE(stage);
+        testing::internal::CaptureStderr();
+        // On an empty map the ball dies every second, and each new start must keep quiet.
+        game.run(fmt::format("play {}\nwait 3", stage));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game.state().screen, "MainGamePlay");
+        if (missing[stage - 1].empty()) {
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_THAT(
+                log, testing::MatchesRegex(fmt::format("Stage {}: [^\n]*{}\n", stage, missing[stage - 1])));
+        }
     }
 }
 

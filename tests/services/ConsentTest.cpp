@@ -1,3 +1,4 @@
+#include "app/Options.h"
 #include "platform/Preferences.h"
 #include "services/GDPRController.h"
 #include "support/Game.h"
@@ -49,6 +50,28 @@ TEST(Consent, TheCountryAndTheLastAnswerDecideWhoIsAsked) {
         ASSERT_EQ(game.state().scene, "Game");
         game.run("lobby\nclick button_option");
         EXPECT_EQ(game.node("button_gdpr").active, each.hasButton);
+    }
+}
+
+TEST(Consent, AnUnknownCountryOnTheCommandLineIsAskedAboutOnceItIsKnown) {
+    for (const std::string unknown : {"UN", "none", ""}) {
+        SCOPED_TRACE(unknown);
+        ConsentGame game("");
+        const auto startIn = [&](const std::string& country) {
+            game.settings() = readSettings({.program = "vantor"}, {"--data", game.folder.path(), "--locale",
+                                                                   "en_US", "--country", country})
+                                  .value();
+        };
+        startIn(unknown);
+        game.lobby();
+        EXPECT_EQ(game.stored("is_GDPR_EU_Country"), unset);
+        EXPECT_EQ(game.stored("isAgreeGDPR"), unset);
+
+        game.stop();
+        startIn("DE");
+        game.wait(5s);
+        EXPECT_TRUE(game.isAsking());
+        EXPECT_EQ(game.stored("is_GDPR_EU_Country"), 1);
     }
 }
 
