@@ -94,8 +94,8 @@ void ServerProcess::sendMoreGameInfo(Completion complete) {
     start(sendProtocol({.url = url}, std::move(complete)));
 }
 
-void ServerProcess::sendQuarvelReward(RewardCompletion success) {
-    start(delaySendQuarvelReward(std::move(success)));
+void ServerProcess::sendQuarvelReward(RewardCompletion success, RewardCompletion late) {
+    start(delaySendQuarvelReward(std::move(success), std::move(late)));
 }
 
 void ServerProcess::responseData(std::string_view text, const Completion& complete) {
@@ -155,14 +155,22 @@ Routine ServerProcess::sendProtocol(HttpRequestDef def, Completion complete) {
     }
 }
 
-Routine ServerProcess::delaySendQuarvelReward(RewardCompletion success) {
+Routine ServerProcess::delaySendQuarvelReward(RewardCompletion success, RewardCompletion late) {
     HttpRequestDef def;
     def.url = engine().get<Hosts>().rewards() + std::string(protocol::rewardPath);
     def.form = HttpForm{{"idx", userData().CSUUID}, {"gameid", GameDefine::QUARVEL_GAMEID(engine())}};
-    def.timeout = inMilliseconds(rewardTimeLimit);
+    // Once the server has answered, the coins are nowhere but in the reply: cutting it off would lose them.
+    def.timeout = {};
     const HttpRequest request(engine(), std::move(def));
+    const Seconds deadline = clock().realNow() + rewardTimeLimit;
+    while (!request.isDone() && clock().realNow() < deadline) co_await nextFrame();
+    if (request.isDone()) {
+        success(request.failed() ? std::string() : request.body());
+        co_return;
+    }
+    success({});
     co_await request.completion();
-    success(request.failed() ? std::string() : request.body());
+    if (late && !request.failed()) late(request.body());
 }
 
 void ServerProcess::failToConnect(std::string_view reason) {

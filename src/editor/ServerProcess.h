@@ -25,6 +25,7 @@ public:
 
     /// How long a reply may take, in real time.
     Seconds mapTimeLimit = 10s;
+    /// How long the player waits for the reward server. Its reply is still taken after that.
     Seconds rewardTimeLimit = 30s;
 
     void sendUploadPlayerMap(std::string title, std::string user_id, std::string csv, Completion complete);
@@ -42,8 +43,10 @@ public:
     void sendPlayMap(int mapId, Completion complete);
     void sendMoreGameInfo(Completion complete);
 
-    /// Asks for the coins granted to this player. `success` always runs; a failure gives it the empty text.
-    void sendQuarvelReward(RewardCompletion success);
+    /// Asks for the coins granted to this player. `success` always runs; a failure gives it the empty text,
+    /// and so does a reply that takes longer than `rewardTimeLimit`. The server gives the coins only once, so
+    /// such a reply is still awaited, and handed to `late` when it comes.
+    void sendQuarvelReward(RewardCompletion success, RewardCompletion late = {});
 
     /// Unwraps a reply of the map server.
     void responseData(std::string_view text, const Completion& complete);
@@ -54,7 +57,7 @@ private:
     void get(const std::string& path, Completion complete);
     void put(const std::string& path, HttpForm form, Completion complete);
     Routine sendProtocol(HttpRequestDef def, Completion complete);
-    Routine delaySendQuarvelReward(RewardCompletion success);
+    Routine delaySendQuarvelReward(RewardCompletion success, RewardCompletion late);
     void failToConnect(std::string_view reason);
     void fail(std::string_view message, std::function<void()> confirm = {});
 };

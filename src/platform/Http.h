@@ -23,7 +23,7 @@ struct HttpRequestDef {
     std::optional<HttpForm> form;
     /// Whole lines, such as "X-HTTP-Method-Override: PUT".
     std::vector<std::string> headers;
-    /// For the whole transfer, in real time.
+    /// For the whole transfer, in real time; zero for none.
     std::chrono::milliseconds timeout = 30s;
     /// A longer body is an error.
     std::size_t maxBodyBytes = 4 << 20;

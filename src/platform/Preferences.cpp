@@ -44,8 +44,8 @@ Preferences::Preferences(fs::path file, Coding encode, Coding decode)
     if (!isThere(file_)) return;
     std::optional<Values> values = read(file_);
     if (!values) {
-        setAside();
         values = read(spareFile());
+        setAside();
         hasChanged_ = true;
     }
     values_ = std::move(values).value_or(Values());
@@ -77,8 +77,8 @@ std::string Preferences::getSoundString(std::string_view key,
         return text && (text->empty() || isSound(*text));
     };
     if (has(key) && !holdsSoundText(values_)) {
-        setAside();
         const Values spare = read(spareFile()).value_or(Values());
+        setAside();
         set(key, holdsSoundText(spare) ? spare.find(key)->second : std::string());
     }
     return getString(key);
@@ -155,9 +155,19 @@ void Preferences::setAside() const {
     fs::path aside = file_.string() + ".damaged";
     for (int number = 2; isThere(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file_.string(), number);
-    // The file stays until a save replaces it, so that a kill before that does not look like a fresh start.
+    // The file stays until a save replaces it, so that a kill or a full disk before that does not look like a
+    // fresh start. A second name for it takes no room.
     std::error_code error;
-    if (!fs::copy_file(file_, aside, error)) fs::rename(file_, aside, error);
+    fs::create_hard_link(file_, aside, error);
+    if (error) fs::copy_file(file_, aside, error);
+    if (error) {
+        // Without room for a copy, the spare takes its place, which the next start reads.
+        fs::rename(file_, aside, error);
+        if (!error) {
+            std::error_code unknown;
+            fs::rename(spareFile(), file_, unknown);
+        }
+    }
     logError(fmt::format("{} is damaged; {}", file_.string(),
                          error ? "cannot set it aside: " + error.message() : "kept as " + aside.string()));
 }

@@ -58,6 +58,8 @@ private:
     void set(std::string_view key, Value value);
     std::optional<Values> read(const std::filesystem::path& file) const;
     std::filesystem::path spareFile() const;
+    /// Keeps the damaged file under another name. Where there is no room for that, the spare takes its place,
+    /// so it has to be read first.
     void setAside() const;
 
     std::filesystem::path file_;

@@ -19,6 +19,7 @@
 #include "services/PlatformToolsManager.h"
 #include "services/ShopTables.h"
 #include "shell/Debug.h"
+#include "shell/FrameModalReward.h"
 #include "shell/OverrideTable.h"
 #include "shell/RootBase.h"
 #include "shell/RootData.h"
@@ -134,6 +135,8 @@ Routine FrameMainLobby::delayOnEnter() {
     co_await gameTime(pagesDelay);
     if (!hasPages()) buildPages();
     updateStageInfo();
+    // Over the dialogs that the entry opened. An alert that shows already keeps its place.
+    if (!root().isShowing(FRAME_NAME::ModalAlert)) offerRewardDue(*this);
 }
 
 void FrameMainLobby::buildPages() {

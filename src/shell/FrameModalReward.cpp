@@ -1,5 +1,7 @@
 #include "shell/FrameModalReward.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 #include "editor/ServerProcess.h"
 #include "engine/Engine.h"
@@ -10,6 +12,14 @@
 #include "shell/UserData.h"
 
 namespace vantor {
+namespace {
+
+/// What the reward server's reply grants; nothing when it is not a number.
+int coinsIn(std::string_view reply) {
+    return std::max(parseInt(reply).value_or(0), 0);
+}
+
+}  // namespace
 
 FrameModalReward::FrameModalReward() {
     offer("onClickButton", &FrameModalReward::onClickButton);
@@ -29,7 +39,8 @@ void FrameModalReward::onClickButton(Node& go) {
     if (go.name() == "button_ok") {
         root().ShowLoading(true);
         ServerProcess::instance(engine()).sendQuarvelReward(
-            [this](const std::string& result) { receivedReward(result); });
+            [this](const std::string& result) { receivedReward(result); },
+            [this](const std::string& result) { receivedLateReward(result); });
     } else if (go.name() == "button_close") {
         detach();
     }
@@ -37,16 +48,30 @@ void FrameModalReward::onClickButton(Node& go) {
 
 void FrameModalReward::receivedReward(std::string_view result) {
     root().ShowLoading(false);
-    const int reward = parseInt(result).value_or(0);
-    if (reward <= 0) {
-        root().ShowAlert(strings().REWARD_MESSAGE_1);
-        return;
-    }
-    const auto collect = [this, reward] {
-        userData().addCoin(reward);
-        root().Notify(NOTIFICATION_TYPE::UPDATE_USER_INFO);
+    userData().holdReward(coinsIn(result));
+    if (!offerRewardDue(*this)) root().ShowAlert(strings().REWARD_MESSAGE_1);
+}
+
+void FrameModalReward::receivedLateReward(std::string_view result) {
+    userData().holdReward(coinsIn(result));
+    // Anywhere else an alert could interrupt a stage, or take the place of another one; the lobby offers the
+    // coins when it is entered next.
+    const FrameBase* screen = root().GetActiveMainFrame();
+    if (screen && screen->GetFrameName() == FRAME_NAME::MainLobby &&
+        !root().isShowing(FRAME_NAME::ModalAlert))
+        offerRewardDue(*this);
+}
+
+bool offerRewardDue(const GameComponent& from) {
+    const std::int64_t due = from.userData().getRewardDue();
+    if (due <= 0) return false;
+    RootBase& root = from.root();
+    const auto collect = [&user = from.userData(), &root, due] {
+        user.collectReward(due);
+        root.Notify(NOTIFICATION_TYPE::UPDATE_USER_INFO);
     };
-    root().ShowAlert(strings().REWARD_MESSAGE_0, AlertButtonType::OK_REWARD, collect, {}, reward);
+    root.ShowAlert(from.strings().REWARD_MESSAGE_0, AlertButtonType::OK_REWARD, collect, {}, due);
+    return true;
 }
 
 }  // namespace vantor

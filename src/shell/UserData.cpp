@@ -15,6 +15,13 @@ namespace {
 /// Where the record's tick counts begin.
 constexpr LocalTime firstDay = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
 
+std::int64_t sumOf(std::int64_t total, std::int64_t amount) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(total, amount, &sum)) sum = amount > 0 ? Limits::max() : Limits::min();
+    return sum;
+}
+
 }  // namespace
 
 UserData& UserData::instance(Engine& engine) {
@@ -43,10 +50,19 @@ void UserData::update() {
 }
 
 void UserData::addCoin(std::int64_t amount) {
-    using Limits = std::numeric_limits<std::int64_t>;
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(playData.coin, amount, &sum)) sum = amount > 0 ? Limits::max() : Limits::min();
-    setCoin(sum);
+    setCoin(sumOf(playData.coin, amount));
+}
+
+void UserData::holdReward(std::int64_t coins) {
+    if (coins > 0) store(playData.rewardDue, sumOf(playData.rewardDue, coins));
+}
+
+void UserData::collectReward(std::int64_t coins) {
+    const std::int64_t paid =
+        std::clamp<std::int64_t>(coins, 0, std::max<std::int64_t>(playData.rewardDue, 0));
+    if (paid == 0) return;
+    playData.rewardDue -= paid;
+    addCoin(paid);
 }
 
 int UserData::getTotalStarCount() const {

@@ -37,6 +37,12 @@ public:
     /// A negative amount is a payment.
     void addCoin(std::int64_t amount);
 
+    /// Coins from the reward server wait here, on the disk, until the player confirms them.
+    std::int64_t getRewardDue() const { return playData.rewardDue; }
+    void holdReward(std::int64_t coins);
+    /// Moves that many of the coins that wait, or all if fewer wait, to the player's coins in one save.
+    void collectReward(std::int64_t coins);
+
     int getTotalStarCount() const;
     int GetStageStarTotalCount() const { return getTotalStarCount(); }
     int getLastClearStageIndex() const { return playData.lastClearStageIndex; }

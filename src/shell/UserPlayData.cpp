@@ -15,6 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view recordKey = "user_play_data";
+constexpr const char* rewardDueKey = "reward_due";
 
 struct DamagedRecord : std::exception {};
 
@@ -89,6 +90,7 @@ std::optional<UserPlayData> UserPlayData::fromJson(std::string_view text) try {
     forEachMember(record, [&](const char* name, auto& member) {
         if (json.contains(name)) read(json[name], member);
     });
+    if (json.contains(rewardDueKey)) read(json[rewardDueKey], record.rewardDue);
     return record;
 } catch (const DamagedRecord&) {
     return std::nullopt;
@@ -101,6 +103,7 @@ std::string UserPlayData::toJson() const {
         json["_values"].push_back(written(state));
     }
     forEachMember(*this, [&](const char* name, const auto& member) { json[name] = written(member); });
+    if (rewardDue != 0) json[rewardDueKey] = written(rewardDue);
     return json.dump();
 }
 

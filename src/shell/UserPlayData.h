@@ -44,6 +44,9 @@ struct UserPlayData {
     std::int64_t at_t = 0;
     /// The current stage index.
     int s_idx = 0;
+    /// Coins that the reward server has handed over and the player has not yet confirmed. Written only when
+    /// there are some: a record without the member has none.
+    std::int64_t rewardDue = 0;
 };
 
 }  // namespace vantor

@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include "../server/Client.h"
+#include "common/Text.h"
+#include "engine/Files.h"
 #include "platform/SecurePreferences.h"
 #include "server/Server.h"
 #include "shell/UserData.h"
@@ -92,6 +94,52 @@ TEST(BadDisk, TheGamePlaysOnReportsEachStoreAndKeepsWhatWasSaved) {
         EXPECT_TRUE(game.get<SecurePreferences>().getString("ballast") == ballast);
         for (const auto& file : fs::directory_iterator(game.folder.path() / "data"))
             EXPECT_THAT(file.path().extension().string(), Not(AnyOf(".new", ".damaged")));
+    }
+}
+
+TEST(BadDisk, ADamagedFileFoundWhileTheDiskIsFullCostsNoProgress) {
+    const struct {
+        const char* damage;
+        std::function<std::string(const std::string&)> damaged;
+    } damages[] = {
+        {"a file cut short", [](const std::string& good) { return good.substr(0, good.size() - 10); }},
+        {"a record that is not a number",
+         [](const std::string& good) {
+             return replaceAll(good, R"(\"coin\":\"410\")", R"(\"coin\":\"4x0\")");
+         }},
+    };
+    for (const auto& [damage, damaged] : damages) {
+        SCOPED_TRACE(damage);
+        Game game({.server = "http://127.0.0.1:1"});
+        const std::string ballast(20'000, 'x');
+        game.lobby();
+        game.get<UserData>().setStageState(0, 3);
+        game.get<UserData>().setCoin(410);
+        game.get<Preferences>().setString("ballast", ballast);
+        game.stop();
+        const fs::path file = game.folder.path() / "data/preferences.json";
+        const std::string good = *readFile(file);
+        ASSERT_NE(damaged(good), good);
+        ASSERT_FALSE(replaceFile(file, damaged(good)));
+
+        // No copy of the damaged file fits, and no save succeeds.
+        internal::CaptureStderr();
+        {
+            const FullDisk full(ballast.size() / 2);
+            game.lobby();
+            EXPECT_EQ(game.state().coins, 410);
+            game.stop();
+        }
+        EXPECT_THAT(internal::GetCapturedStderr(), ContainsRegex("Cannot save [^:]*/preferences.json"));
+
+        for (const int run : {1, 2}) {
+            SCOPED_TRACE(run);
+            game.lobby();
+            EXPECT_EQ(game.state().coins, 410);
+            EXPECT_EQ(game.get<UserData>().getStageState(0), 3);
+            game.stop();
+        }
+        EXPECT_EQ(readFile(file.string() + ".damaged").value_or("none"), damaged(good));
     }
 }
 

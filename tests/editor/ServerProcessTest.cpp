@@ -4,6 +4,10 @@
 #include "common/Text.h"
 #include "editor/Crypt.h"
 #include "editor/ServerProcess.h"
+#include "server/Database.h"
+#include "server/Rewards.h"
+#include "server/Server.h"
+#include "shell/FrameMainLobby.h"
 #include "shell/RootData.h"
 #include "shell/UserData.h"
 #include "support/WebHost.h"
@@ -167,16 +171,99 @@ TEST_F(MapClient, OnlyAGoodRewardReplyIsPaid) {
     EXPECT_THAT(game.node("FrameModalReward/contents/label_message").text,
                 HasSubstr(game.settings().supportAddress));
 
-    for (const auto& [httpStatus, stalls] : {std::pair(404, false), {200, true}, {200, false}}) {
-        reply("404", httpStatus, stalls);
-        game.get<ServerProcess>().rewardTimeLimit = stalls ? 0.1s : 60s;
-        game.clickAndSettle("button_ok");
-        EXPECT_FALSE(game.state().loading);
-        game.press(Key::Escape);
-    }
+    reply("404", 404);
+    game.clickAndSettle("button_ok");
+    EXPECT_FALSE(game.state().loading);
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+    game.press(Key::Escape);
+
+    // The player is told when the time is up, and paid when the reply comes.
+    reply("404", 200, true);
+    game.get<ServerProcess>().rewardTimeLimit = 0.1s;
+    game.click("button_ok");
+    EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 1s));
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+    game.press(Key::Escape);
+    reply("404");
+    game.settle();
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
+    EXPECT_EQ(game.state().coins, coins);
+    game.press(Key::Escape);
     EXPECT_EQ(game.state().coins, coins + 404);
     EXPECT_EQ(lastRequest(),
               "POST /QuarvelGameData/GameReward.aspx gameid=1001 idx=" + game.get<UserData>().CSUUID);
+}
+
+/// A game that asks the real reward server for what was granted to it.
+struct Rewards : testing::Test {
+    Rewards() {
+        game.settings().server = server.url();
+        game.lobby();
+        coins = game.state().coins;
+        server::Database database(serverFolder.path());
+        server::grantReward(database, game.get<UserData>().CSUUID, 150);
+    }
+
+    void askForTheReward() { game.run("click button_option\nclick button_reward\nclick button_ok"); }
+
+    /// Starts the game again, and runs it until the lobby has settled.
+    void restart() {
+        game.stop();
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                const auto* lobby =
+                    game.engine().sceneName() == "Game" ? game.root().frame<FrameMainLobby>() : nullptr;
+                return lobby && lobby->hasPages();
+            },
+            20s));
+        game.frames();
+    }
+
+    TempFolder serverFolder;
+    const server::Server server{{.dataFolder = serverFolder.path()}};
+    MapsGame game;
+    std::int64_t coins = 0;
+};
+
+TEST_F(Rewards, CoinsThatTheGameWasClosedOnArePaidOnceAtTheNextStart) {
+    askForTheReward();
+    game.settle();
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
+    EXPECT_EQ(game.node("panel_reward/label").text, "150");
+
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        restart();
+        EXPECT_EQ(game.alert(), start == 1 ? game.strings().REWARD_MESSAGE_0 : "");
+        EXPECT_EQ(game.state().coins, coins + (start == 1 ? 0 : 150));
+        game.press(Key::Escape);
+        EXPECT_EQ(game.state().coins, coins + 150);
+    }
+    EXPECT_EQ(game.node("LeftAnchor/panel_userCoin/label_coin").text, std::to_string(coins + 150));
+}
+
+TEST_F(Rewards, AReplyThatComesAfterThePlayerWasToldThatNoneCameIsPaid) {
+    // The server waits for its database, as long as this connection holds it.
+    server::Connection holder(serverFolder.path() / "server.db");
+    holder.script("BEGIN IMMEDIATE");
+    game.get<ServerProcess>().rewardTimeLimit = 0.2s;
+    askForTheReward();
+    EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 2s));
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+    game.press(Key::Escape);
+
+    holder.script("COMMIT");
+    game.settle();
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
+    EXPECT_EQ(game.state().coins, coins);
+    game.press(Key::Escape);
+    EXPECT_EQ(game.state().coins, coins + 150);
+
+    game.clickAndSettle("button_ok");
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+    restart();
+    EXPECT_EQ(game.alert(), "");
+    EXPECT_EQ(game.state().coins, coins + 150);
 }
 
 TEST(Crypt, AgreesWithTheStandardsAndRefusesBadInput) {

@@ -30,8 +30,9 @@ TEST(UserPlayData, ReadsWhatIsThereAndRefusesDamage) {
     EXPECT_EQ(record->win, 5);
     EXPECT_EQ(record->coin, 300);
 
-    for (const char* damaged : {"{", "[]", R"({"coin":"lots"})", R"({"coin":5})", R"({"win":"3000000000"})",
-                                R"({"itemCount":"2"})", R"({"_keys":["a"],"_values":["1"]})"}) {
+    for (const char* damaged :
+         {"{", "[]", R"({"coin":"lots"})", R"({"coin":5})", R"({"win":"3000000000"})", R"({"itemCount":"2"})",
+          R"({"_keys":["a"],"_values":["1"]})", R"({"reward_due":150})"}) {
         EXPECT_FALSE(UserPlayData::fromJson(damaged)) << damaged;
     }
 }
