@@ -54,11 +54,13 @@ void Engine::runFrame(Seconds elapsed) {
 }
 
 void Engine::loadScene(const std::string& name) {
+    if (onLoadScene) onLoadScene(name);
     SceneLoad load(resources_, name, false);
     activate(load);
 }
 
 std::shared_ptr<SceneLoad> Engine::loadSceneInBackground(const std::string& name) {
+    if (onLoadScene) onLoadScene(name);
     return sceneLoad_ = std::make_shared<SceneLoad>(resources_, name, def_.loadsInBackground);
 }
 

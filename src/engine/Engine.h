@@ -84,6 +84,8 @@ public:
     /// The scene takes over at the start of the frame after its activation is allowed.
     std::shared_ptr<SceneLoad> loadSceneInBackground(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    /// Hears of each load of a scene as it begins, by the scene's name.
+    std::function<void(const std::string&)> onLoadScene;
     /// The parent of the nodes that outlast scenes.
     Node& persistent() const { return *persistent_; }
 

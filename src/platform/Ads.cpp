@@ -1,6 +1,7 @@
 #include "platform/Ads.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Text.h"
 #include "engine/Camera.h"
@@ -17,6 +18,9 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A banner shrunk further would hardly show what it advertises.
+constexpr float smallestBannerScale = 0.5f;
 
 Node& putOnScreen(Engine& engine, std::string_view path) {
     return engine.templates().require(path, Camera::current(engine)->node());
@@ -61,20 +65,37 @@ Banner::Banner(Engine& engine, BannerDef def)
     : engine_(engine), def_(std::move(def)), picture_(engine.get<AdPictures>().next(def_.unit)) {}
 
 void Banner::show() {
-    if (!picture_ || view_) return;
-    const bool isLeft = def_.corner == BannerDef::Corner::TopLeft;
-    view_ = &putOnScreen(engine_, isLeft ? "Prefabs/ads/LeftBanner" : "Prefabs/ads/RightBanner");
-    view_->at<Panel>().depth = def_.depth;
-    Image& image = view_->at<Image>();
-    image.picture = picture_;
-    image.size = def_.size;
-    Anchor& anchor = view_->at<Anchor>();
-    anchor.pixelOffset = def_.offset;
-    anchor.reposition();
+    isShown_ = true;
+    place();
 }
 
 void Banner::hide() {
-    if (Node* view = std::exchange(view_, nullptr)) view->destroy();
+    isShown_ = false;
+    place();
+}
+
+void Banner::fitWithin(Vec2 room) {
+    room_ = room;
+    place();
+}
+
+void Banner::place() {
+    const Vec2 room = room_ - Vec2{std::abs(def_.offset.x), std::abs(def_.offset.y)};
+    const float scale = std::min({1.0f, room.x / def_.size.x, room.y / def_.size.y});
+    if (!isShown_ || !picture_ || scale < smallestBannerScale) {
+        if (Node* view = std::exchange(view_, nullptr)) view->destroy();
+        return;
+    }
+    if (!view_) {
+        const bool isLeft = def_.corner == BannerDef::Corner::TopLeft;
+        view_ = &putOnScreen(engine_, isLeft ? "Prefabs/ads/LeftBanner" : "Prefabs/ads/RightBanner");
+        view_->at<Panel>().depth = def_.depth;
+        view_->at<Image>().picture = picture_;
+        Anchor& anchor = view_->at<Anchor>();
+        anchor.pixelOffset = def_.offset;
+        anchor.reposition();
+    }
+    view_->at<Image>().size = def_.size * scale;
 }
 
 Interstitial::Interstitial(Engine& engine, const std::string& unit)

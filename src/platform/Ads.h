@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,12 +51,19 @@ public:
 
     void show();
     void hide();
+    /// Keeps the banner within that much of the view from its corner: it shrinks, keeping its shape, and
+    /// stays away while that would leave it less than half its size. At first its room has no end.
+    void fitWithin(Vec2 room);
 
 private:
+    void place();
+
     Engine& engine_;
     BannerDef def_;
     std::shared_ptr<const Picture> picture_;
     Ref<Node> view_;
+    bool isShown_ = false;
+    Vec2 room_{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
 };
 
 /// A picture over everything, which can be shown once. It has to stay where it is until it is closed.

@@ -1,6 +1,8 @@
 #include "play/FrameModalGamePause.h"
 
+#include "engine/Camera.h"
 #include "engine/Node.h"
+#include "engine/ui/Sprite.h"
 #include "services/MgrAdmob.h"
 #include "shell/RootData.h"
 
@@ -8,6 +10,8 @@ namespace vantor {
 namespace {
 
 constexpr Seconds lobbyDelay = 0.5s;
+/// Between the box and the banner beside it.
+constexpr float bannerGap = 24;
 
 }  // namespace
 
@@ -25,6 +29,15 @@ void FrameModalGamePause::OnEnter() {
 void FrameModalGamePause::OnLeave() {
     FrameBase::OnLeave();
     MgrAdmob::instance(engine()).hideBannerLeft();
+}
+
+void FrameModalGamePause::update() {
+    // The box stands in the middle, so on a narrow screen the banner shrinks to keep beside it.
+    if (const Camera* camera = Camera::current(engine())) {
+        const Vec2 view = camera->viewSize();
+        const float boxWidth = node().at<Sprite>("contents/box").bounds().size().x;
+        MgrAdmob::instance(engine()).fitBannerLeft({(view.x - boxWidth) / 2 - bannerGap, view.y});
+    }
 }
 
 void FrameModalGamePause::Escape() {

@@ -16,6 +16,7 @@ public:
     void setData(Action _retry, Action _continue);
 
 private:
+    void update() override;
     void onClickButton(Node& obj);
     void showSoundState();
     void GotoMainLobby();

@@ -43,6 +43,10 @@ public:
     void hideBannerLeft() { left_.setActive(false); }
     void showBannerRight() { right_.setActive(true); }
     void hideBannerRight() { right_.setActive(false); }
+    /// Keeps the left banner within that much of the view from its corner, shrinking it where needed.
+    void fitBannerLeft(Vec2 room) {
+        if (left_.view) left_.view->fitWithin(room);
+    }
     bool isBannerTopActive() const { return top_.isActive; }
     bool isBannerRightActive() const { return right_.isActive; }
     /// These two replace the banner with a new, hidden one.

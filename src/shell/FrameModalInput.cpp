@@ -34,6 +34,9 @@ void FrameModalInput::onClickConfirm() {
         // A copy, because it may call `setData`.
         if (const Callback receive = callback) receive(text);
         detach();
+    } else {
+        // The press on the button took the keyboard from the field.
+        input_text->focus();
     }
     playFX("sn1");
 }

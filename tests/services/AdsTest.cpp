@@ -1,5 +1,6 @@
 #include "../play/Player.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TouchBox.h"
 #include "services/MgrAdmob.h"
 #include "support/PlainPng.h"
 
@@ -7,8 +8,8 @@ namespace vantor::test {
 namespace {
 
 struct AdGame : Player {
-    explicit AdGame(bool hasAds = true, DeviceKind device = DeviceKind::Desktop)
-        : Player({.device = device}) {
+    explicit AdGame(bool hasAds = true, DeviceKind device = DeviceKind::Desktop, int width = 1280)
+        : Player({.device = device, .width = width}) {
         useCorridors(70);
         folder.write("ads/any.png", plainPng());
         if (hasAds) settings().ads = folder.path() / "ads";
@@ -155,6 +156,77 @@ TEST(Ads, BannersFollowTheScreensWithTheirOwnPictures) {
     EXPECT_EQ(leftWidth(), 300);
     game.lobby();
     EXPECT_EQ(leftWidth(), 0);
+}
+
+/// Where the node's picture lies, in the view's units.
+Rect drawnRect(const Node& node) {
+    return node.sceneTransform().apply(drawnWidgetOf(node)->bounds());
+}
+
+struct SideAdGame : AdGame {
+    explicit SideAdGame(DeviceKind device, int width) : AdGame(true, device, width) {
+        folder.write("ads/side.png", plainPng(300, 320));
+    }
+
+    std::vector<Rect> sideBanners() {
+        std::vector<Rect> banners;
+        for (const std::string& path : tree()) {
+            if (path.ends_with("Banner")) banners.push_back(drawnRect(*findNode(path)));
+        }
+        return banners;
+    }
+
+    /// Once the dialog has grown to its size.
+    void expectClearOf(const std::string& dialog) {
+        wait(0.5s);
+        const Rect box = drawnRect(*findNode(dialog + "/contents/box"));
+        for (const Rect banner : sideBanners()) {
+            EXPECT_TRUE(banner.intersected(box).isEmpty()) << dialog << " at " << engine().screen().width;
+        }
+    }
+
+    /// From 16:9 on it has its full size; on a narrower screen, its shape and at least half of it.
+    void expectTheBannerBesidePause() {
+        expectClearOf("FrameModalGamePause");
+        const std::vector<Rect> banners = sideBanners();
+        const int width = engine().screen().width;
+        ASSERT_EQ(banners.size(), 1u) << width;
+        const Vec2 size = banners[0].size();
+        if (width >= 1280) {
+            EXPECT_EQ(size, Vec2(300, 320));
+        }
+        EXPECT_NEAR(size.y / size.x, 320.0f / 300, 1e-3f) << width;
+        EXPECT_GE(size.x, 150) << width;
+    }
+};
+
+TEST(Ads, SideBannersKeepClearOfTheDialogsOverPlay) {
+    for (const int width : {960, 1080, 1280, 1440, 1600}) {
+        SideAdGame game(DeviceKind::Desktop, width);
+        game.play(2);
+        game.press(Key::Escape);
+        game.expectTheBannerBesidePause();
+
+        game.run("key press escape\nclick button_skip");
+        game.expectClearOf("FrameModalAlert");
+        game.press(Key::Escape);
+        for (const FRAME_NAME dialog : {FRAME_NAME::ModalGameMultiResult, FRAME_NAME::ModalGameAlert}) {
+            game.expectClearOf(game.root().AttachFrame(dialog)->node().name());
+            game.root().DetachFrame(dialog);
+        }
+        ASSERT_TRUE(game.runToTheClear());
+        game.expectClearOf("FrameModalGameClear");
+    }
+}
+
+TEST(Ads, TheBannerBesideThePauseFollowsAFoldablesWindow) {
+    SideAdGame game(DeviceKind::Foldable, 1600);
+    game.play(2);
+    game.press(Key::Escape);
+    for (const int width : {960, 1280, 1024}) {
+        game.resize(width, 720);
+        game.expectTheBannerBesidePause();
+    }
 }
 
 }  // namespace

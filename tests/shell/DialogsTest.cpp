@@ -124,7 +124,7 @@ TEST_F(Dialogs, AFadeInAndOutReportsOnlyAtItsEnd) {
     EXPECT_THAT(game.dialogs(), ElementsAre("ModalGameExit"));
 }
 
-TEST_F(Dialogs, TheInputReturnsOnlyAValidTextAndStartsEmpty) {
+TEST_F(Dialogs, TheInputReturnsOnlyAValidTextStartsEmptyAndKeepsTheKeyboard) {
     std::vector<std::string> received;
     const auto ask = [&] {
         game.root().attach<FrameModalInput>()->setData(
@@ -136,7 +136,8 @@ TEST_F(Dialogs, TheInputReturnsOnlyAValidTextAndStartsEmpty) {
     ask();
     game.click("button_ok");
     EXPECT_THAT(game.dialogs(), ElementsAre("ModalInput"));
-    game.run("click input_text\ntype a/맵1b2\nframes 1\nkey press enter");
+    // The field keeps the keyboard without another click.
+    game.run("type a/맵1b2\nframes 1\nkey press enter");
     EXPECT_THAT(received, ElementsAre("a맵1b"));
     EXPECT_THAT(game.dialogs(), IsEmpty());
 }

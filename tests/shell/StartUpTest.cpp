@@ -22,10 +22,37 @@ TEST(StartUp, KoreanPlayersAcceptBothTermsOnce) {
     game.root().node().send("onClickButton", {&box});
     game.wait(1.35s);
     EXPECT_EQ(game.state().scene, "Game") << "a second load would have begun the fade anew";
+    EXPECT_EQ(game.startUp().loadsOfGame, 1);
 
     game.stop();
     game.wait(3s);
     EXPECT_EQ(game.node("sprite_title_lang").sprite, "menu_title_ko");
+}
+
+TEST(StartUp, OnlyAKoreanPlayerWhoHasNotAcceptedSeesTheTerms) {
+    const struct {
+        const char* locale;
+        /// Of the preferences, before the first start.
+        const char* stored;
+        bool showsTerms;
+    } cases[] = {
+        {"en_US", "{}", false},
+        {"en_US", R"({"provision": 0})", false},
+        {"ko_KR", "{}", true},
+        {"ko_KR", R"({"provision": 0})", true},
+        {"ko_KR", R"({"provision": 1})", false},
+    };
+    for (const auto& each : cases) {
+        ShellGame game({.locale = each.locale});
+        game.put("data/preferences.json", each.stored);
+        const std::string startUp = std::string(each.locale) + " with " + each.stored;
+        game.lobby();
+        EXPECT_EQ(game.startUp().showedTerms, each.showsTerms) << startUp;
+        EXPECT_EQ(game.startUp().loadsOfGame, 1) << startUp;
+        game.restart();
+        EXPECT_FALSE(game.startUp().showedTerms) << startUp << ", once more";
+        EXPECT_EQ(game.startUp().loadsOfGame, 1) << startUp << ", once more";
+    }
 }
 
 TEST(StartUp, OnlyAFoldableGainsColumnsOrFollowsTheWindow) {

@@ -70,6 +70,8 @@ void Driver::start() {
     windowSize_ = Screen{def_.settings.width, def_.settings.height}.size();
     engine().get<Device>().browser = [this](const std::string& url) { openedLinks.push_back(url); };
     MgrSound::instance(engine()).onRequest = [this](std::string_view name) { noteSound(name); };
+    startUp_ = {};
+    engine().onLoadScene = [this](const std::string& name) { startUp_.loadsOfGame += name == "Game"; };
 }
 
 void Driver::stop() {
@@ -93,8 +95,15 @@ void Driver::frames(int count) {
             lastDue_.reset();
         }
         game.runFrame(frameTime_);
+        noteStartUp();
         if (afterFrame) afterFrame();
     }
+}
+
+void Driver::noteStartUp() {
+    if (engine().sceneName() != "Entry") return;
+    if (const Node* terms = engine().scene().find("panel_provision"); terms && terms->isActive())
+        startUp_.showedTerms = true;
 }
 
 void Driver::keepToRealTime() {

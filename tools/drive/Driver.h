@@ -104,6 +104,10 @@ public:
     std::vector<std::string> tree();
     void shot(const std::filesystem::path& file);
 
+    /// Since the game last started. `lobby` answers the terms and the consent question only after a frame
+    /// has shown them.
+    const StartUpSeen& startUp() const { return startUp_; }
+
     /// The pages that would have gone to the browser.
     std::vector<std::string> openedLinks;
     /// Runs after every frame, for a check that has to see each one.
@@ -119,6 +123,7 @@ private:
     void start();
     void keepToRealTime();
     void noteSound(std::string_view name);
+    void noteStartUp();
     void enterStage(const std::function<void(FrameMainLobby&)>& open);
     std::vector<Node*> nodesNamed(std::string_view name);
     void clickOneOf(const std::function<std::vector<Node*>()>& candidates, std::string_view name);
@@ -129,6 +134,7 @@ private:
     /// When the last frame that kept to real time was due; none after any other frame.
     std::optional<std::chrono::steady_clock::time_point> lastDue_;
     std::vector<SoundRun> sounds_;
+    StartUpSeen startUp_;
     std::unique_ptr<App> app_;
     std::unique_ptr<Renderer> renderer_;
 };

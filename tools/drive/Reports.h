@@ -41,6 +41,14 @@ struct GameState {
     std::vector<std::string> sounds;
 };
 
+/// What the first scene showed before the driver answered it, and what it led to.
+struct StartUpSeen {
+    /// At the end of some frame, with or without its boxes ticked.
+    bool showedTerms = false;
+    /// Begun since the game started.
+    int loadsOfGame = 0;
+};
+
 struct ObjectState {
     int kind = 0;
     int subKind = 0;
