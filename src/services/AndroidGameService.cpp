@@ -172,6 +172,14 @@ void AndroidGameService::OnPeersDisconnected(const std::vector<std::string>& /*p
     if (!hasStage_ || isLoading()) failSetup();
 }
 
+/// In a match the player has lost the connection; before it, the set-up has failed.
+void AndroidGameService::OnRoomLost() {
+    mInstance.stop(waitLimit_);
+    OnLeftRoom();
+    if (CallBackLostConnection.empty()) return failSetup();
+    for (const PeerCallback& callback : std::vector(CallBackLostConnection)) callback.run();
+}
+
 void AndroidGameService::LeaveRoom() {
     mInstance.stop(waitLimit_);
     platform().leaveRoom();

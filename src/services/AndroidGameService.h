@@ -25,6 +25,7 @@ public:
     void OnRoomSetupProgress(float progress) override;
     void OnRoomConnected(bool success) override;
     void OnPeersDisconnected(const std::vector<std::string>& peers) override;
+    void OnRoomLost() override;
     void OnLeftRoom() override;
 
     // AndroidGameServiceMessages.cpp

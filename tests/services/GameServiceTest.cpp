@@ -297,6 +297,7 @@ TEST_F(Match, LeavingCountsNothingAndLeavesNoHandlerBehind) {
     EXPECT_EQ(game.state().screen, "MainLobby");
     EXPECT_EQ(user().getMultiPlayCount(), 0);
     EXPECT_THAT(service().CallBackDisconnectedPeer, IsEmpty());
+    EXPECT_THAT(service().CallBackLostConnection, IsEmpty());
 }
 
 }  // namespace
