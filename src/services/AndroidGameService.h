@@ -51,6 +51,9 @@ private:
     void startMatch(int stage);
     /// The match has its stage, and play waits for the opponent to load it.
     bool isLoading() const;
+    /// Play has begun here, and the opponent has been heard since.
+    bool hasRaceBegun() const;
+    bool isShowingMatch() const;
 
     /// Gives the set-up a limited time for its next step.
     void limitWait();
@@ -68,6 +71,8 @@ private:
     float firstYOther = 0;
     std::string opponentId_;
     bool hasStage_ = false;
+    /// When the last message from the opponent came, on the game clock.
+    Seconds opponentHeardAt_{};
     RoutineId waitLimit_ = RoutineId::None;
 };
 

@@ -43,7 +43,7 @@ public:
     /// 0 while the opponent is on the way.
     Seconds mOtherEndTime{};
     bool isOtherUserLoadingComplete = false;
-    /// Run when the opponent is lost.
+    /// Run when the opponent is lost during the race. Before it, that is a set-up that failed.
     std::vector<PeerCallback> CallBackDisconnectedPeer;
     /// Run when this player's own link to the server is lost during a match.
     std::vector<PeerCallback> CallBackLostConnection;

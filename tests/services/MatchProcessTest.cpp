@@ -254,13 +254,15 @@ TEST_F(MatchProcesses, PeerKilledWhileLoading) {
     expectBothRecover();
 }
 
-TEST_F(MatchProcesses, PeerKilledInTheCountdown) {
+TEST_F(MatchProcesses, PeerKilledLateInTheCountdownIsMissedInPlayAndCountsNothing) {
     launch();
     meet();
+    ann->send("wait 2.5");
+    bob->ask("wait 2.5\nstate");
     bob->signal(SIGKILL);
-    ann->send("key down right");
-    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
-    ann->send("click button_menu");
+    runUntil({&*ann}, isIn("PLAY"));
+    expectAlertToLobby(*ann, unreachable);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{0, 0}));
     expectBothRecover();
 }
 
