@@ -43,8 +43,11 @@ public:
     virtual void OnRealTimeMessageReceived(bool isReliable, const std::string& senderId,
                                            std::span<const std::uint8_t> data) = 0;
     virtual void OnParticipantLeft(const Participant& /*participant*/) {}
-    /// The opponent has left or is lost, or the server is. All that came reliably has been delivered.
+    /// The opponent has left or is lost. All that came reliably has been delivered.
     virtual void OnPeersDisconnected(const std::vector<std::string>& peers) = 0;
+    /// This player's own link to the server is lost after the room connected, which tells nothing of the
+    /// opponent. The room is closed, and nothing follows it.
+    virtual void OnRoomLost() {}
     /// The answer to `leaveRoom`.
     virtual void OnLeftRoom() = 0;
 

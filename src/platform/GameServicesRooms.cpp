@@ -99,9 +99,8 @@ private:
     }
 
     void loseServer() {
-        if (self) return loseOpponent();
         services_.closeRoom();
-        listener->OnRoomConnected(false);
+        self ? listener->OnRoomLost() : listener->OnRoomConnected(false);
     }
 
     GameServices& services_;

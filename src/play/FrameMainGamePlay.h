@@ -124,6 +124,7 @@ private:
     void gotoMultiRetryAfterAdmob();
     void askToLeaveMatch();
     void focusChanged(bool hasFocus) override;
+    void loseConnection();
     Routine UnNetworkAlert(Action onConfirm);
     void OnPeerDisconnected();
     void stopWatchingPeer();

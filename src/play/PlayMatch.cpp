@@ -46,6 +46,11 @@ void showRacer(const Racer& racer, const Node& panel, const Node& ball) {
     panel.at<Label>("label_lose").setText(fmt::format("L : {}", racer.losses));
 }
 
+void dropCallbacksOf(const Component* owner, std::vector<BaseGameService::PeerCallback>& callbacks) {
+    std::erase_if(callbacks,
+                  [owner](const BaseGameService::PeerCallback& callback) { return callback.owner == owner; });
+}
+
 }  // namespace
 
 bool FrameMainGamePlay::isMatch() const {
@@ -63,6 +68,7 @@ void FrameMainGamePlay::enterMatch() {
 
     BaseGameService& service = gameService(engine());
     service.CallBackDisconnectedPeer.push_back({this, [this] { OnPeerDisconnected(); }});
+    service.CallBackLostConnection.push_back({this, [this] { loseConnection(); }});
     initialize();
     gamePlay().setGamePlayState(MULTI_LOADING_WAIT);
     service.BroadCastLoadingComplete();
@@ -71,8 +77,10 @@ void FrameMainGamePlay::enterMatch() {
 }
 
 void FrameMainGamePlay::leaveMatch() {
-    stopWatchingPeer();
-    gameService(engine()).LeaveRoom();
+    BaseGameService& service = gameService(engine());
+    dropCallbacksOf(this, service.CallBackDisconnectedPeer);
+    dropCallbacksOf(this, service.CallBackLostConnection);
+    service.LeaveRoom();
 }
 
 /// Each side tells where the start lies in its layout, also when its ball is put down somewhere else.
@@ -168,7 +176,12 @@ void FrameMainGamePlay::askToLeaveMatch() {
 }
 
 void FrameMainGamePlay::focusChanged(bool hasFocus) {
-    if (hasFocus || !isMatch() || std::exchange(isMatchCounted_, true)) return;
+    if (!hasFocus) loseConnection();
+}
+
+/// A player who drops out of a match loses it, by leaving the game or by a link of its own that fails.
+void FrameMainGamePlay::loseConnection() {
+    if (!isMatch() || std::exchange(isMatchCounted_, true)) return;
     root().ShowLoading(true);
     start(UnNetworkAlert([this] { gotoLobby(); }));
     userData().addLoseCount();
@@ -189,8 +202,7 @@ void FrameMainGamePlay::OnPeerDisconnected() {
 }
 
 void FrameMainGamePlay::stopWatchingPeer() {
-    std::erase_if(gameService(engine()).CallBackDisconnectedPeer,
-                  [this](const BaseGameService::PeerCallback& callback) { return callback.owner == this; });
+    dropCallbacksOf(this, gameService(engine()).CallBackDisconnectedPeer);
 }
 
 }  // namespace vantor

@@ -4,6 +4,7 @@
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Settings.h"
 #include "services/MgrGPG.h"
+#include "shell/FrameBase.h"
 #include "shell/GameDebug.h"
 #include "shell/RootBase.h"
 #include "shell/StageTableData.h"
@@ -142,6 +143,21 @@ bool AndroidGameService::isLoading() const {
     return mInstance.gamePlay().getGamePlayState() == GAME_PLAY_STATE::MULTI_LOADING_WAIT;
 }
 
+/// An opponent who falls silent late in the countdown is missed only after play has begun here, yet was lost
+/// before the race.
+bool AndroidGameService::hasRaceBegun() const {
+    const MgrGamePlay& game = mInstance.gamePlay();
+    const GAME_PLAY_STATE state = game.getGamePlayState();
+    return hasStage_ && state != GAME_PLAY_STATE::MULTI_LOADING_WAIT && state != GAME_PLAY_STATE::READY &&
+           opponentHeardAt_ >= game.gameStartTime;
+}
+
+bool AndroidGameService::isShowingMatch() const {
+    const FrameBase* screen = mInstance.root().GetActiveMainFrame();
+    return screen && screen->GetFrameName() == FRAME_NAME::MainGamePlay &&
+           mInstance.gamePlay().getGamePlayType() == GAME_PLAY_TYPE::MULTI_PLAY;
+}
+
 // Leaving
 
 void AndroidGameService::limitWait() {
@@ -158,7 +174,7 @@ Routine AndroidGameService::failAfterLimit() {
 void AndroidGameService::failSetup() {
     mRoomState = RoomState::SetupFailed;
     LeaveRoom();
-    if (isLoading()) mInstance.root().AttachFrame(FRAME_NAME::MainLobby);
+    if (isShowingMatch()) mInstance.root().AttachFrame(FRAME_NAME::MainLobby);
     mInstance.root().ShowAlert(mInstance.strings().UNABLE_CONNECT_OTHER_PLAYER_MESSAGE);
 }
 
@@ -167,9 +183,18 @@ void AndroidGameService::OnPeersDisconnected(const std::vector<std::string>& /*p
         mRoomState = RoomState::Aborted;
     }
     mInstance.root().ShowLoading(false);
+    // Nothing is won or lost before the race, whenever the loss is noticed.
+    if (!hasRaceBegun()) return failSetup();
     // A copy, because a callback may take itself off the list.
     for (const PeerCallback& callback : std::vector(CallBackDisconnectedPeer)) callback.run();
-    if (!hasStage_ || isLoading()) failSetup();
+}
+
+/// In a match the player has lost the connection; before it, the set-up has failed.
+void AndroidGameService::OnRoomLost() {
+    mInstance.stop(waitLimit_);
+    OnLeftRoom();
+    if (CallBackLostConnection.empty()) return failSetup();
+    for (const PeerCallback& callback : std::vector(CallBackLostConnection)) callback.run();
 }
 
 void AndroidGameService::LeaveRoom() {

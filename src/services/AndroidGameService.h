@@ -25,6 +25,7 @@ public:
     void OnRoomSetupProgress(float progress) override;
     void OnRoomConnected(bool success) override;
     void OnPeersDisconnected(const std::vector<std::string>& peers) override;
+    void OnRoomLost() override;
     void OnLeftRoom() override;
 
     // AndroidGameServiceMessages.cpp
@@ -50,6 +51,9 @@ private:
     void startMatch(int stage);
     /// The match has its stage, and play waits for the opponent to load it.
     bool isLoading() const;
+    /// Play has begun here, and the opponent has been heard since.
+    bool hasRaceBegun() const;
+    bool isShowingMatch() const;
 
     /// Gives the set-up a limited time for its next step.
     void limitWait();
@@ -67,6 +71,8 @@ private:
     float firstYOther = 0;
     std::string opponentId_;
     bool hasStage_ = false;
+    /// When the last message from the opponent came, on the game clock.
+    Seconds opponentHeardAt_{};
     RoutineId waitLimit_ = RoutineId::None;
 };
 

@@ -58,6 +58,7 @@ void AndroidGameService::OnRealTimeMessageReceived(bool /*isReliable*/, const st
                                                    std::span<const std::uint8_t> data) {
     const std::optional<Participant> self = platform().self();
     if (mRoomState != RoomState::Playing || !self || senderId != opponentId_) return;
+    opponentHeardAt_ = mInstance.clock().now();
 
     MgrGamePlay& game = mInstance.gamePlay();
     float time = 0;

@@ -43,8 +43,10 @@ public:
     /// 0 while the opponent is on the way.
     Seconds mOtherEndTime{};
     bool isOtherUserLoadingComplete = false;
-    /// Run when the opponent is lost.
+    /// Run when the opponent is lost during the race. Before it, that is a set-up that failed.
     std::vector<PeerCallback> CallBackDisconnectedPeer;
+    /// Run when this player's own link to the server is lost during a match.
+    std::vector<PeerCallback> CallBackLostConnection;
 
     bool Authenticated() const;
     bool Authenticating() const { return mAuthenticating; }
@@ -64,6 +66,7 @@ public:
     virtual void OnPeersConnected(const std::vector<std::string>& /*peers*/) {}
     virtual void OnParticipantLeft(const Participant& /*participant*/) {}
     virtual void OnPeersDisconnected(const std::vector<std::string>& /*peers*/) {}
+    virtual void OnRoomLost() {}
     virtual void OnRoomSetupProgress(float /*progress*/) {}
     virtual void OnRealTimeMessageReceived(bool /*isReliable*/, const std::string& /*senderId*/,
                                            std::span<const std::uint8_t> /*data*/) {}

@@ -71,6 +71,7 @@ struct Player final : RoomListener {
         if (leavesOnMessage) services().leaveRoom();
     }
     void OnPeersDisconnected(const Lines& peers) override { heard.push_back("lost " + peers.at(0)); }
+    void OnRoomLost() override { heard.emplace_back("cut off"); }
     void OnLeftRoom() override { heard.emplace_back("left"); }
 
     Engine engine;
@@ -171,7 +172,10 @@ TEST_F(GameServicesTest, AServerThatGoesAwayEndsEveryWait) {
     ASSERT_EQ(waiting.hear(1), Lines{"progress"});
 
     server.reset();
-    EXPECT_EQ(ann.hear(1), Lines{"lost 2"});
+    // Neither player left the other.
+    EXPECT_EQ(ann.hear(1), Lines{"cut off"});
+    EXPECT_EQ(bob.hear(1), Lines{"cut off"});
+    EXPECT_FALSE(ann.services().isRoomOpen());
     EXPECT_EQ(waiting.hear(1), Lines{"failed"});
     EXPECT_FALSE(waiting.services().isRoomOpen());
     EXPECT_FALSE(waiting.leaderboard("stars"));

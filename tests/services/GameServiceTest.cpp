@@ -163,7 +163,7 @@ protected:
     }
 
     void expectFailedSetup() {
-        runUntil([&] { return peer->isAlone; });
+        runUntil([&] { return peer->isAlone || !other.get<GameServices>().isRoomOpen(); });
         const GameState state = game.state();
         EXPECT_EQ(state.screen, "MainLobby");
         EXPECT_FALSE(state.loading);
@@ -271,13 +271,14 @@ TEST_F(Match, OnlyTwoVeteransGetTheLaterStages) {
     }
 }
 
-TEST_F(Match, AfterAnOpponentLostInTheCountdownTheRaceGoesOnAlone) {
+TEST_F(Match, AnOpponentWhoLeavesInTheCountdownEndsTheSetUpAndNothingIsCounted) {
     startCountdown();
     other.get<GameServices>().leaveRoom();
-    runUntil([&] { return service().State() == RoomState::Aborted; });
-    skip(20s);
-    EXPECT_EQ(game.state().playState, "PLAY");
-    EXPECT_THAT(game.state().dialogs, IsEmpty());
+    runUntil([&] { return service().State() != RoomState::Playing; });
+    expectFailedSetup();
+    skip(65s);
+    EXPECT_EQ(game.state().screen, "MainLobby");
+    EXPECT_EQ(user().getMultiPlayCount(), 0);
 }
 
 TEST_F(Match, LosingTheFocusCountsOneLossEvenWhileLoading) {
@@ -297,6 +298,7 @@ TEST_F(Match, LeavingCountsNothingAndLeavesNoHandlerBehind) {
     EXPECT_EQ(game.state().screen, "MainLobby");
     EXPECT_EQ(user().getMultiPlayCount(), 0);
     EXPECT_THAT(service().CallBackDisconnectedPeer, IsEmpty());
+    EXPECT_THAT(service().CallBackLostConnection, IsEmpty());
 }
 
 }  // namespace

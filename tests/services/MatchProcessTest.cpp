@@ -29,7 +29,7 @@ public:
         process_.emplace(program_.string(), options_);
         send("lobby");
     }
-    void kill() { process_->signal(SIGKILL); }
+    void signal(int number) { process_->signal(number); }
 
     void send(std::string_view commands) { process_->writeLine(commands); }
     json answer() { return json::parse(process_->readLine()); }
@@ -55,6 +55,13 @@ Condition isIn(std::string playState) {
 Condition shows(std::vector<std::string> dialogs) {
     return [dialogs](const json& state) { return state["dialogs"] == json(dialogs); };
 }
+
+bool hasDialog(const json& state) {
+    return !state["dialogs"].empty();
+}
+
+/// Wins and losses.
+using Tally = std::pair<int, int>;
 
 /// Runs the games side by side, frame by frame, until the condition holds for all.
 void runUntil(std::initializer_list<Racer*> racers, const Condition& isReached) {
@@ -141,12 +148,33 @@ protected:
         EXPECT_EQ(racer.ask("node multiball")["active"], false);
     }
 
+    /// As the player's record keeps it.
+    Tally tallyOf(std::string_view name) const {
+        const json preferences = json::parse(folder.read(fmt::format("{}/data/preferences.json", name)));
+        const json record = json::parse(preferences["user_play_data"].get<std::string>());
+        return {std::stoi(record["win"].get<std::string>()), std::stoi(record["lose"].get<std::string>())};
+    }
+
+    /// The race has ended without a result, and the alert, which begins with that message, leads back to the
+    /// lobby.
+    static void expectAlertToLobby(Racer& racer, const std::string& message) {
+        runUntil({&racer}, hasDialog);
+        EXPECT_EQ(racer.ask("state")["dialogs"], json{"ModalAlert"});
+        EXPECT_THAT(racer.text("label_message"), testing::StartsWith(message));
+        const json state = racer.ask("click button_ok\nframes 2\nstate");
+        EXPECT_EQ(state["screen"], "MainLobby");
+        EXPECT_EQ(state["dialogs"], json::array());
+        EXPECT_EQ(state["loading"], false);
+    }
+
     void expectBothRecover() {
         expectWorkingLobby(*ann);
         bob->launch();
         expectWorkingLobby(*bob);
     }
 
+    static inline const std::string unreachable = "Can't reach your opponent.";
+    static inline const std::string unstable = "The connection is unstable,";
     static constexpr std::string_view trackFile = "share/vantor/Tables/stage/track.csv";
     TempFolder folder;
     const fs::path program = folder.path() / "bin/vantor-drive";
@@ -200,7 +228,7 @@ TEST_F(MatchProcesses, BothLoseWhenTimeRunsOut) {
 TEST_F(MatchProcesses, PeerKilledInTheWaitingRoom) {
     launch();
     seatBob();
-    bob->kill();
+    bob->signal(SIGKILL);
     askForMatch(*ann);
     // Unless the server has missed Bob by now, she is paired with him and loses him. Otherwise she waits on.
     int framesWaited = 0;
@@ -219,20 +247,22 @@ TEST_F(MatchProcesses, PeerKilledWhileLoading) {
     askForMatch(*ann);
     while (shows({"ModalWaitingRoom"})(bob->ask("frames 1\nstate"))) ann->ask("frames 1\nstate");
     runUntil({&*ann}, isIn("MULTI_LOADING_WAIT"));
-    bob->kill();
+    bob->signal(SIGKILL);
     runUntil({&*ann}, shows({"ModalAlert"}));
-    EXPECT_EQ(ann->text("label_message"), "Can't reach your opponent.");
+    EXPECT_EQ(ann->text("label_message"), unreachable);
     ann->send("click button_ok");
     expectBothRecover();
 }
 
-TEST_F(MatchProcesses, PeerKilledInTheCountdown) {
+TEST_F(MatchProcesses, PeerKilledLateInTheCountdownIsMissedInPlayAndCountsNothing) {
     launch();
     meet();
-    bob->kill();
-    ann->send("key down right");
-    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
-    ann->send("click button_menu");
+    ann->send("wait 2.5");
+    bob->ask("wait 2.5\nstate");
+    bob->signal(SIGKILL);
+    runUntil({&*ann}, isIn("PLAY"));
+    expectAlertToLobby(*ann, unreachable);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{0, 0}));
     expectBothRecover();
 }
 
@@ -240,12 +270,37 @@ TEST_F(MatchProcesses, PeerKilledInPlay) {
     launch();
     meet();
     runBothUntil(isIn("PLAY"));
-    bob->kill();
+    bob->signal(SIGKILL);
     // The result takes the place of the question whether to leave.
     ann->send("key press escape");
     EXPECT_EQ(resultOf(*ann), "multi_txt_win");
     ann->send("click button_menu");
     expectBothRecover();
+}
+
+TEST_F(MatchProcesses, AServerKilledInPlayEndsTheRaceForBothWithALoss) {
+    launch();
+    meet();
+    runBothUntil(isIn("PLAY"));
+    server.signal(SIGKILL);
+    runBothUntil(hasDialog);
+    for (const auto& [racer, name] : {std::pair{&*ann, "Ann"}, {&*bob, "Bob"}}) {
+        expectAlertToLobby(*racer, unstable);
+        EXPECT_EQ(tallyOf(name), (Tally{0, 1})) << name;
+    }
+}
+
+TEST_F(MatchProcesses, APlayerWhoseLinkIsCutLosesAndTheOpponentWins) {
+    launch();
+    meet();
+    runBothUntil(isIn("PLAY"));
+    // His link falls silent, as if its cable were pulled, until the server has given him up.
+    bob->signal(SIGSTOP);
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+    bob->signal(SIGCONT);
+    expectAlertToLobby(*bob, unstable);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
+    EXPECT_EQ(tallyOf("Bob"), (Tally{0, 1}));
 }
 
 }  // namespace
