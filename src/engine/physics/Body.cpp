@@ -9,7 +9,10 @@ namespace vantor {
 
 Body::~Body() {
     if (physics_) physics_->remove(*this);
-    for (Collider* collider : colliders_) collider->body_ = nullptr;
+    for (Collider* collider : colliders_) {
+        if (physics_) physics_->drop(*collider);
+        collider->body_ = nullptr;
+    }
 }
 
 void Body::moveTo(Vec2 destination) {

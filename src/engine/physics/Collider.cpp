@@ -10,6 +10,7 @@ namespace vantor {
 Collider::~Collider() {
     if (!body_) return;
     leaveWorld();
+    if (body_->physics_) body_->physics_->drop(*this);
     std::erase(body_->colliders_, this);
 }
 

@@ -21,7 +21,7 @@ struct Collision {
 
 /// A base for the component that hears of contacts. A collider reports to the listener on its own node, or
 /// without one to that of its body's node. Reports come after each step, collisions before triggers, and a
-/// listener may do anything in them.
+/// listener may do anything in them. What left the world since the last step is reported first.
 class ContactListener {
 public:
     /// When a contact begins, and again on each step in which it holds up a falling body.
@@ -30,7 +30,10 @@ public:
     virtual void triggerEntered(Collider& /*other*/) {}
     /// On every step of an overlap after its first.
     virtual void triggerStayed(Collider& /*other*/) {}
-    /// Not called for a collider that was deactivated or disabled: its overlaps are just forgotten.
+    /// Also when the other leaves the world, by being deactivated, disabled, shrunk to nothing or made a
+    /// trigger or solid: after the next step, or in this step's reports when it leaves while they are heard.
+    /// The one that left hears nothing, and a collider that is destroyed before then is not named in a
+    /// report.
     virtual void triggerExited(Collider& /*other*/) {}
 
 protected:

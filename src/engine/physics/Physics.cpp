@@ -175,10 +175,33 @@ void Physics::remove(Collider& collider) {
 
 void Physics::forget(Collider& collider) {
     collider.handle_ = nullptr;
-    std::erase_if(overlaps_, [&](const Pair& pair) { return pair.has(collider); });
+    const std::size_t earlierCount = reports_.size();
+    std::erase_if(overlaps_, [&](const Pair& pair) {
+        if (!pair.has(collider)) return false;
+        const Collider& stays = pair.first == &collider ? *pair.second : *pair.first;
+        // The other side hears it go, as it would had the collider moved away.
+        if (hasHeardOfEntry(pair, stays)) reports_.push_back({Event::Exited, pair, &stays});
+        return true;
+    });
+    for (std::size_t i = 0; i < earlierCount; ++i) {
+        Report& report = reports_[i];
+        // The exit of one that left before stands, even if it left again after it came back.
+        if (report.pair.has(collider) && report.isHeardBy(&collider)) report.pair = {};
+    }
+}
+
+void Physics::drop(const Collider& collider) {
     for (Report& report : reports_) {
         if (report.pair.has(collider)) report.pair = {};
     }
+}
+
+bool Physics::hasHeardOfEntry(const Pair& pair, const Collider& side) const {
+    for (std::size_t i = 0; i < reports_.size(); ++i) {
+        if (reports_[i].event == Event::Entered && reports_[i].pair == pair)
+            return 2 * i + (pair.second == &side ? 1 : 0) <= turn_;
+    }
+    return true;
 }
 
 void Physics::step() {
@@ -340,7 +363,7 @@ void Physics::findOverlaps(Collider& seeker) {
 void Physics::gatherReports() {
     sortUnique(collisions_);
     sortUnique(overlaps_);
-    reports_.clear();
+    // The exits of colliders that left the world since the last step stay first.
     for (const Pair& pair : collisions_) reports_.push_back({Event::Collided, pair});
     for (const Pair& pair : earlierOverlaps_) {
         if (!std::binary_search(overlaps_.begin(), overlaps_.end(), pair))
@@ -354,12 +377,14 @@ void Physics::gatherReports() {
 
 void Physics::deliverReports() {
     // Read anew for each side: any listener may take colliders away, or restart everything.
-    for (std::size_t turn = 0; turn / 2 < reports_.size(); ++turn) {
-        auto [own, other] = reports_[turn / 2].pair;
-        if (turn % 2) std::swap(own, other);
-        if (!own || !own->listener_) continue;
+    // A collider that leaves the world meanwhile adds its exits, which are heard in this step too.
+    for (turn_ = 0; turn_ / 2 < reports_.size(); ++turn_) {
+        const Report report = reports_[turn_ / 2];
+        auto [own, other] = report.pair;
+        if (turn_ % 2) std::swap(own, other);
+        if (!report.isHeardBy(own) || !own->listener_) continue;
         ContactListener& listener = *own->listener_;
-        switch (reports_[turn / 2].event) {
+        switch (report.event) {
         case Event::Collided: listener.collisionEntered({*own, *other}); break;
         case Event::Entered: listener.triggerEntered(*other); break;
         case Event::Stayed: listener.triggerStayed(*other); break;

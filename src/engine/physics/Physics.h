@@ -42,13 +42,22 @@ private:
     struct Report {
         Event event;
         Pair pair;
+        /// The only side that hears it, when the other has left the world.
+        const Collider* hearer = nullptr;
+
+        bool isHeardBy(const Collider* collider) const { return collider && (!hearer || hearer == collider); }
     };
 
     void createWorld();
     void add(Body& body);
     void remove(Body& body);
     void remove(Collider& collider);
+    /// Ends the contacts of a collider that leaves the world. What still overlapped it hears it leave.
     void forget(Collider& collider);
+    /// Drops every report that names a collider that is about to be destroyed.
+    void drop(const Collider& collider);
+    /// Whether that side has been told of the overlap that this step began, if it began in this step.
+    bool hasHeardOfEntry(const Pair& pair, const Collider& side) const;
 
     void step();
     /// Brings Box2D in line with what code has changed since the last step.
@@ -76,7 +85,10 @@ private:
     std::vector<Pair> collisions_;
     std::vector<Pair> overlaps_;
     std::vector<Pair> earlierOverlaps_;
+    /// Those of a step, and the exits of colliders that left the world since, which come first in the next.
     std::vector<Report> reports_;
+    /// While the reports are delivered, the one whose side is being told.
+    std::size_t turn_ = 0;
 };
 
 }  // namespace vantor

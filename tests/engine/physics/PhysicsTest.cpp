@@ -176,7 +176,68 @@ TEST_F(PhysicsTest, ATriggerHearsOfEntryStayAndExitInTheStepOfTheMove) {
 
     EXPECT_THAT(move(ball, {-10, -10}), ElementsAre("zone entered by ball"));
     ball.setActive(false);
+    EXPECT_THAT(step(), ElementsAre("zone left by ball"));
     EXPECT_THAT(step(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ATriggerHearsWhatLeavesTheWorldGoAndWhatLeftHearsNothing) {
+    Node& plate =
+        make("plate", {}, R"("Body": {"type": "dynamic"}, "BoxCollider": {"size": 44, "trigger": true},
+                                      "Ear": {})");
+    Node* block = nullptr;
+    const auto restore = [&] {
+        if (block) block->destroy();
+        block = &this->block("block", {});
+        step();
+        EXPECT_THAT(step(), ElementsAre("plate holds block", "block holds plate"));
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"deactivated", [&] { block->setActive(false); }},
+        {"disabled", [&] { block->at<Collider>().setEnabled(false); }},
+        {"shrunk to nothing", [&] { block->at<BoxCollider>().setSize({}); }},
+        {"made a trigger", [&] { block->at<Collider>().setTrigger(true); }},
+    };
+    for (const auto& [how, leave] : ways) {
+        restore();
+        leave();
+        EXPECT_THAT(step(), ::testing::Contains("plate left by block")) << how;
+    }
+
+    restore();
+    block->setActive(false);
+    block->setActive(true);
+    EXPECT_THAT(step(),
+                ElementsAre("plate left by block", "plate entered by block", "block entered by plate"))
+        << "an exit from before the step comes first";
+
+    restore();
+    plate.at<Ear>().then = [&] { block->setActive(false); };
+    EXPECT_THAT(step(), ElementsAre("plate holds block", "plate left by block"))
+        << "in the step in which it left";
+    plate.at<Ear>().then = nullptr;
+    EXPECT_THAT(step(), IsEmpty());
+
+    restore();
+    plate.setPosition({100, 0});
+    step();
+    plate.at<Ear>().then = [&] { plate.setActive(false); };
+    plate.setPosition({});
+    EXPECT_THAT(step(), ElementsAre("plate entered by block")) << "no exit for an entry that was not heard";
+    plate.at<Ear>().then = nullptr;
+    EXPECT_THAT(step(), IsEmpty());
+    plate.setActive(true);
+
+    restore();
+    block->setActive(false);
+    plate.setActive(false);
+    EXPECT_THAT(step(), IsEmpty()) << "both left";
+    plate.setActive(true);
+
+    restore();
+    block->destroy();
+    block = nullptr;
+    engine.runFrame(Seconds(0));
+    EXPECT_THAT(step(), IsEmpty()) << "destroyed before it could be named";
 }
 
 TEST_F(PhysicsTest, OnlyADynamicTriggerMeetsBlocksAndNotThoseInTheNextCell) {

@@ -43,6 +43,55 @@ TEST(SwitchStars, CanBeTakenOnlyWhileAPlateIsPressed) {
     EXPECT_EQ(spriteAt(game, {3, 1}), "gameplay_object_24_1");
 }
 
+using SwitchStarPlates = StageTest;
+
+TEST_F(SwitchStarPlates, HearABlockThatBreaksOnThemLeave) {
+    const Legend legend = {{'s', {23}}, {'_', {24}}, {'r', {48}}, {'l', {50}}, {'b', {4}}, {'p', {201}}};
+    struct Case {
+        const char* what;
+        Rows rows;
+        GAME_PLAY_OBJECT_TYPE broken;
+        /// Whether a block that still rests on another plate turns the switch on again.
+        bool isHeldElsewhere;
+    };
+    // The ball bounces on the magnet, which pulls the block onto the plate, and is then dropped onto the
+    // block. Once it breaks, the ball rises into the star, and falls onto the bare plate only after that.
+    const Case cases[] = {
+        {"a breakable block",
+         {".s.......", "S........", "r_..b....", ".#......."},
+         GAME_PLAY_OBJECT_TYPE::DisposalBlock,
+         false},
+        {"a placed block",
+         {".s.......", "S........", "r_..p....", ".#......."},
+         GAME_PLAY_OBJECT_TYPE::Item0,
+         false},
+        {"with a block on another plate",
+         {".s.......", "S........", "r_..b.#_l", ".#......."},
+         GAME_PLAY_OBJECT_TYPE::DisposalBlock,
+         true},
+    };
+    for (const auto& [what, rows, broken, isHeldElsewhere] : cases) {
+        SCOPED_TRACE(what);
+        game.playRows(rows, legend);
+        ASSERT_TRUE(game.runUntil([&] { return manager().switchStarFlag; }));
+        if (isHeldElsewhere) {
+            throwBall({8, 1}, {});
+            game.wait(1s);
+        }
+        game.wait(1s);
+        EXPECT_EQ(spriteAt(game, {1, 0}), "gameplay_object_23_1");
+
+        throwBall({1, 1}, {});
+        ASSERT_TRUE(game.runUntil([&] { return manager().getObjectList(broken).empty(); }));
+        EXPECT_FALSE(manager().switchStarFlag) << "in the step in which it broke";
+        EXPECT_EQ(spriteAt(game, {1, 0}), "gameplay_object_23_0");
+        steps(1);
+        EXPECT_EQ(manager().switchStarFlag, isHeldElsewhere);
+        game.wait(2s);
+        EXPECT_EQ(game.state().stars, isHeldElsewhere ? 1 : 0);
+    }
+}
+
 TEST(Portals, LeadToTheLastExitOfTheirNumber) {
     const Legend legend = {{'a', {25}}, {'A', {26}}, {'b', {25, 1}}, {'B', {26, 1}}};
     // clang-format off
