@@ -83,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Stage, testing::ValuesIn(shippedStages()),
 
 TEST(Solver, WritesASolutionThatWinsOrSaysHowFarItGot) {
     Game game;
-    const auto open = game.folder.write("open.csv", stageText({"", "", "*..S...*..E", "#####..####"}));
-    const auto shut = game.folder.write("shut.csv", stageText({"", "", "...#", "...#", "S*.#*E", "######"}));
+    const auto open = game.folder.write("open.csv", stageText({"", "", "", "*..S...*..E", "#####..####"}));
+    const auto shut =
+        game.folder.write("shut.csv", stageText({"", "", "", "...#", "...#", "S*.#*E", "######"}));
 
     Process solver("vantor-solve",
                    {open, shut, "--out", game.folder.path(), "--jobs", "1", "--seconds", "3"});
