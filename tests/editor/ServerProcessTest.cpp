@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <condition_variable>
 
 #include "MapsGame.h"
@@ -94,7 +96,7 @@ TEST_F(MapClient, EachFailureLiftsTheOverlayAndTellsThePlayer) {
         {"[]", unreachable},
         {"0", unreachable},
         {R"({"status": -1000})", game.strings().MAP_UPLOAD_TITLE_DUPLICATED},
-        {R"({"status": "-204"})", game.strings().MAP_SEARCH_TITLE_NO_EXIST},
+        {R"({"status": -204})", game.strings().MAP_SEARCH_TITLE_NO_EXIST},
         {.body = "{}", .alert = unreachable, .isDown = true},
     };
     for (const auto& failure : failures) {
@@ -114,11 +116,23 @@ TEST_F(MapClient, EachFailureLiftsTheOverlayAndTellsThePlayer) {
     EXPECT_EQ(game.tools().nextLoadMapPageIndex, 1);
 }
 
+TEST_F(MapClient, AStatusThatIsNotAnIntegerCountsAsSuccess) {
+    for (const char* status : {R"("-204")", R"("5")", "-1000.0", "true", "4294967296"}) {
+        reply(fmt::format(R"({{"status": {}, "result": []}})", status));
+        int completions = 0;
+        game.tools().sendLoadMapListByIndex(1, [&] { ++completions; });
+        game.settle();
+        EXPECT_EQ(completions, 1) << status;
+        EXPECT_EQ(game.alert(), "") << status;
+    }
+}
+
 TEST_F(MapClient, AnUnknownStatusEndsTheAppOnceItIsConfirmed) {
-    reply(R"({"status": 7, "msg": "old {0} client"})");
+    const std::string tail = std::string(300, 'x') + "end";
+    reply(nlohmann::json{{"status", 7}, {"msg", "old {0} \"client\" \\\n" + tail}}.dump());
     game.tools().sendPlayMap(1);
     game.settle();
-    EXPECT_THAT(game.alert(), HasSubstr(R"("7"_"old {0} client")"));
+    EXPECT_THAT(game.alert(), HasSubstr(R"("7"_"old {0} \"client\" \\\n)" + tail + '"'));
     EXPECT_FALSE(game.engine().isQuitting());
     game.click("button_ok");
     EXPECT_TRUE(game.engine().isQuitting());
@@ -141,7 +155,7 @@ TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
     loadPage(R"({"time": 86490, "result": [{"id": 9, "title": "a"}, {"id": "4", "play_count": 1.5}]})");
     EXPECT_NEAR(game.get<RootData>().getCurrentDayOfTime(), 90, 1);
     loadText(9, R"({"result": {"data": "1,2|3,3"}})");
-    loadPage(R"({"result": [{"id": 6}, 5, {"id": 9, "title": "b", "play_count": 3}]})");
+    loadPage(R"({"result": [{"id": 6, "play_count": "5"}, 5, {"id": 9, "title": "b", "play_count": 3}]})");
     loadPage(R"({"result": []})");
     loadPage("{}");
     EXPECT_EQ(completions, 5);
@@ -150,10 +164,10 @@ TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
     for (const auto& map : tools.listMapData) {
         cached.push_back(fmt::format("{} {} {} {}", map.id, map.title, map.play_count, map.csv));
     }
-    EXPECT_THAT(cached, ElementsAre("9 b 3 1,2\r\n3,3", "4  0 ", "6  0 "));
+    EXPECT_THAT(cached, ElementsAre("9 b 3 1,2\r\n3,3", "0  0 ", "6  0 ")) << "numbers in texts count as 0";
     EXPECT_EQ(game.alert(), "");
 
-    for (const auto& [id, text] : {std::pair(4, R"({"result": {}})"), {5, R"({"result": {"data": "1"}})"}}) {
+    for (const auto& [id, text] : {std::pair(6, R"({"result": {}})"), {4, R"({"result": {"data": "1"}})"}}) {
         loadText(id, text);
         EXPECT_EQ(game.alert(), game.strings().UNABLE_CONNECT_SERVER_MESSAGE) << text;
         game.press(Key::Escape);
