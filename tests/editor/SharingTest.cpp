@@ -79,7 +79,7 @@ TEST(Sharing, AdsHoldTheTestPlayAndLeaveTheRecommendQuestionOpen) {
     EXPECT_EQ(game.state().screen, "MainPlayerMaps");
 }
 
-TEST(Sharing, AUsedTitleKeepsTheMapForAnotherTry) {
+TEST(Sharing, AUsedTitleOrARefusalKeepsTheMapForAnotherTry) {
     MapsGame game;
     for (int round = 0; round < 2; ++round) {
         game.openEditor();
@@ -87,7 +87,21 @@ TEST(Sharing, AUsedTitleKeepsTheMapForAnotherTry) {
         clearAndUpload(game, "Twin");
     }
     EXPECT_EQ(game.alert(), game.strings().MAP_UPLOAD_TITLE_DUPLICATED);
-    game.run("click button_ok\nclick button_upload");
+    game.click("button_ok");
+    const std::string drawn = game.drawn();
+
+    // What another version of the game might send.
+    for (const auto& [title, map] : {std::pair("two words", "1,2\r\n3,3"), {"Fine", "1,1,2"}}) {
+        game.root().ShowLoading(true);
+        game.tools().sendUploadMap(title, game.get<UserData>().UUID, map, [] { ADD_FAILURE() << "taken"; });
+        game.settle();
+        EXPECT_EQ(game.alert(), game.strings().MAP_UPLOAD_TITLE_DUPLICATED) << title;
+        game.click("button_ok");
+        EXPECT_FALSE(game.engine().isQuitting()) << title;
+    }
+    EXPECT_EQ(game.state().screen, "MainGameTool");
+    EXPECT_EQ(game.drawn(), drawn);
+    game.click("button_upload");
     const std::string longest = "कि" + std::string(28, '7');
     game.enterText(longest + "beyond");
     game.clickAndSettle("button_ok");
