@@ -175,6 +175,24 @@ TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
     EXPECT_EQ(completions, 5);
 }
 
+TEST_F(MapClient, StoresAListReplyAsLargeAsTheGameTakes) {
+    std::string page = R"({"result":[)";
+    int last = 0;
+    while (page.size() < 4'000'000) page += fmt::format(R"({{"id":{}}},)", ++last);
+    reply(page + R"({"id":2,"title":"again"}]})");
+    int completions = 0;
+    game.tools().sendLoadMapListByIndex(1, [&] { ++completions; });
+    game.settle();
+
+    const MapCache& cached = game.tools().listMapData;
+    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(cached.size(), static_cast<std::size_t>(last));
+    EXPECT_EQ(cached.begin()[1].title, "again") << "a repeated id keeps its place";
+    EXPECT_EQ(cached.end()[-1].id, last);
+    ASSERT_NE(game.tools().findMap(last / 2), nullptr);
+    EXPECT_EQ(game.tools().findMap(last / 2)->id, last / 2);
+}
+
 TEST_F(MapClient, OnlyAGoodRewardReplyIsPaid) {
     const auto coins = game.state().coins;
     game.run("click button_option\nclick button_reward");
