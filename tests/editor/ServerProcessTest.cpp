@@ -184,7 +184,7 @@ TEST_F(MapClient, StoresAListReplyAsLargeAsTheGameTakes) {
     game.tools().sendLoadMapListByIndex(1, [&] { ++completions; });
     game.settle();
 
-    const MapCache& cached = game.tools().listMapData;
+    const auto& cached = game.tools().listMapData;
     EXPECT_EQ(completions, 1);
     ASSERT_EQ(cached.size(), static_cast<std::size_t>(last));
     EXPECT_EQ(cached.begin()[1].title, "again") << "a repeated id keeps its place";
