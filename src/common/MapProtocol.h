@@ -16,11 +16,11 @@ inline constexpr std::string_view consentPagePath = "/GdprServer/aosdesc.html";
 inline constexpr std::string_view promotionPath = "/moregame/";
 inline constexpr std::string_view promotionIndexPath = "/moregame/main.json";
 
-/// The values of "status" in a reply of the map server.
+/// The values of "status" in a reply of the map server, which sends no other: any other closes the game.
 namespace status {
 inline constexpr int ok = 0;
 inline constexpr int noMap = -204;
-inline constexpr int refused = -400;
+/// Also for any upload that the server refuses: the player keeps the map and may try again.
 inline constexpr int titleUsed = -1000;
 }  // namespace status
 

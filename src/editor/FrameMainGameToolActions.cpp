@@ -56,7 +56,7 @@ void FrameMainGameTool::onClickUpload() {
 
 void FrameMainGameTool::upload(const std::string& title) {
     const std::string text = stageText();
-    // The server's refusal would end the app, and the map with it.
+    // The server would refuse it as if its title were taken, and send the player looking for another.
     if (protocol::mapToWire(text).size() > protocol::maxMapBytes)
         return root().ShowAlert(strings().ERROR_MESSAGE);
     root().ShowLoading(true);

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/Text.h"
+#include <cstdint>
+#include <utility>
 
 namespace vantor {
 
@@ -13,7 +14,10 @@ const nlohmann::json& field(const nlohmann::json& object, const char* key) {
 }
 
 int intField(const nlohmann::json& object, const char* key) {
-    return parseInt(textField(object, key)).value_or(0);
+    const auto& value = field(object, key);
+    const auto fits = [](auto number) { return std::in_range<int>(number) ? static_cast<int>(number) : 0; };
+    if (value.is_number_unsigned()) return fits(value.get<std::uint64_t>());
+    return value.is_number_integer() ? fits(value.get<std::int64_t>()) : 0;
 }
 
 std::string textField(const nlohmann::json& object, const char* key) {

@@ -18,11 +18,9 @@
 namespace vantor {
 namespace {
 
-/// An alert has room for about this much of what a server says.
-constexpr std::size_t longestMessage = 200;
-
+/// As a JSON text value: in double quotes, with quotes, backslashes and control characters escaped.
 std::string inQuotes(std::string_view text) {
-    return '"' + encodeUtf8(decodeUtf8(text).substr(0, longestMessage)) + '"';
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::chrono::milliseconds inMilliseconds(Seconds time) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/GridMapData.h"
-#include "editor/ResponseStageData.h"
+#include "editor/MapCache.h"
 #include "shell/GameComponent.h"
 
 namespace vantor {
@@ -71,7 +71,7 @@ public:
     // The shared maps
 
     /// The maps listed so far, in the order in which their ids first arrived.
-    std::vector<ResponseStageData> listMapData;
+    MapCache listMapData;
     /// The next page of the list of all maps.
     int nextLoadMapPageIndex = 1;
     /// That list has answered with an empty page.

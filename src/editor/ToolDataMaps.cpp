@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "common/MapProtocol.h"
@@ -24,8 +23,7 @@ ServerProcess& serverOf(const ToolData& tools) {
 }  // namespace
 
 ResponseStageData* ToolData::findMap(int id) {
-    const auto found = std::ranges::find(listMapData, id, &ResponseStageData::id);
-    return found == listMapData.end() ? nullptr : &*found;
+    return listMapData.find(id);
 }
 
 void ToolData::clearMapList() {
@@ -113,7 +111,7 @@ void ToolData::responseMaps(const nlohmann::json& data, const Done& complete) {
             if (ResponseStageData* cached = findMap(record.id)) {
                 cached->setJsonData(entry);
             } else {
-                listMapData.push_back(std::move(record));
+                listMapData.add(std::move(record));
             }
         }
     } else {

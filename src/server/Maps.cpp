@@ -147,7 +147,7 @@ Reply upload(Connection& db, const Request& request) {
     const auto author = request.field("user_id");
     const auto text = request.field("csv");
     if (const auto reason = refusal(title, author, text); !reason.empty())
-        return envelope(status::refused, reason);
+        return envelope(status::titleUsed, reason);
 
     const auto id = db.integer(
         "INSERT INTO maps (author, title, lower_title) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",

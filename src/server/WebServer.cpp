@@ -1,9 +1,22 @@
 #include "server/WebServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <latch>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -12,11 +25,18 @@
 namespace vantor::server {
 namespace {
 
-constexpr std::size_t workerCount = 8;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Threads start as connections need them. Beyond this many at once, connections wait for a free one.
+constexpr std::size_t mostWorkers = 64;
+/// From the connection to the end of its request, and from the reply's first byte to its last. A slow or idle
+/// client is dropped when either has passed, so it holds a worker for no longer.
+constexpr Clock::duration requestTimeLimit = 5s;
+constexpr Clock::duration replyTimeLimit = 5s;
 constexpr std::size_t maxPathBytes = 1024;
 /// Room for the largest map with every byte percent-encoded.
 constexpr std::size_t maxFormBytes = 3 * protocol::maxMapBytes + 4096;
-constexpr time_t secondsUntilFirstByte = 3;
 
 struct Route {
     Method method;
@@ -33,16 +53,170 @@ void send(const Reply& reply, httplib::Response& response) {
     response.set_content(reply.body, reply.type);
 }
 
+/// One connection, whose reads and writes each fail once their time is up.
+class TimedStream : public httplib::Stream {
+public:
+    TimedStream(int socket, Clock::time_point requestDeadline)
+        : socket_(socket), deadline_(requestDeadline) {}
+
+    bool is_readable() const override { return buffered() > 0 || waitFor(POLLIN); }
+    bool is_writable() const override { return waitFor(POLLOUT); }
+
+    ssize_t read(char* bytes, std::size_t count) override {
+        if (buffered() == 0) {
+            if (!waitFor(POLLIN)) return -1;
+            // Lines are read a byte at a time, so a buffer saves a call for each.
+            if (count >= buffer_.size()) return receive(bytes, count);
+            const ssize_t filled = receive(buffer_.data(), buffer_.size());
+            if (filled <= 0) return filled;
+            begin_ = 0;
+            end_ = static_cast<std::size_t>(filled);
+        }
+        const std::size_t taken = std::min(count, buffered());
+        std::copy_n(buffer_.data() + begin_, taken, bytes);
+        begin_ += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t count) override {
+        if (!isReplying_) {
+            isReplying_ = true;
+            deadline_ = Clock::now() + replyTimeLimit;
+        }
+        if (!waitFor(POLLOUT)) return -1;
+        ssize_t sent = 0;
+        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getsockname, ip, port);
+    }
+    int socket() const override { return socket_; }
+
+private:
+    std::size_t buffered() const { return end_ - begin_; }
+
+    /// Until the socket is ready or the deadline has passed.
+    bool waitFor(short events) const {
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+            if (left <= 0ms) return false;
+            pollfd polled{socket_, events, 0};
+            const int ready = poll(&polled, 1, static_cast<int>(left.count()));
+            if (ready > 0) return (polled.revents & (events | POLLHUP | POLLERR)) != 0;
+            if (ready == 0 || errno != EINTR) return false;
+        }
+    }
+
+    ssize_t receive(char* bytes, std::size_t count) const {
+        ssize_t received = 0;
+        do received = recv(socket_, bytes, count, 0);
+        while (received < 0 && errno == EINTR);
+        return received;
+    }
+
+    template <typename Query>
+    void addressOf(Query query, std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (query(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            address.sin_family != AF_INET ||
+            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+            return;
+        }
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    int socket_;
+    Clock::time_point deadline_;
+    bool isReplying_ = false;
+    std::array<char, 4096> buffer_{};
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+};
+
+/// The library's parsing and routing, on connections that this file accepts and times.
+class Http : public httplib::Server {
+public:
+    /// Answers one request, then closes the connection.
+    void answer(int socket, Clock::time_point deadline) {
+        TimedStream stream(socket, deadline);
+        bool isClosed = false;
+        process_request(stream, true, isClosed, nullptr);
+    }
+};
+
+/// Threads that are started as jobs wait, up to a number, and then kept.
+class Workers {
+public:
+    explicit Workers(std::size_t most) : most_(most) {}
+    ~Workers() { stop(); }
+
+    void add(std::function<void()> job) {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (jobs_.size() > idle_ && threads_.size() < most_) threads_.emplace_back([this] { work(); });
+        wake_.notify_one();
+    }
+
+    /// Finishes the jobs that are waiting.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            isStopping_ = true;
+        }
+        wake_.notify_all();
+        threads_.clear();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++idle_;
+            wake_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const std::size_t most_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::size_t idle_ = 0;
+    bool isStopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
 }  // namespace
 
 struct WebServer::Impl {
     Reply answer(Method method, const std::string& path, Request request = {}) const;
     Reply answerForm(const httplib::Request& request, const httplib::ContentReader& readBody) const;
+    void acceptAll();
+    void serve(int client, Clock::time_point deadline);
 
     std::vector<Route> routes;
-    httplib::Server http;
+    Http http;
     int socket = -1;
-    std::latch running{1};
+    std::atomic<bool> isStopping = false;
+    std::mutex openMutex;
+    /// The connections that are open, so that a stop can end their wait for a request.
+    std::set<int> open;
+    Workers workers{mostWorkers};
     std::thread listener;
 };
 
@@ -83,24 +257,42 @@ Reply WebServer::Impl::answerForm(const httplib::Request& request,
     return answer(isPut ? Method::Put : Method::Post, request.path, std::move(parsed));
 }
 
+void WebServer::Impl::acceptAll() {
+    while (true) {
+        const int client = accept4(socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (isStopping) {
+            if (client >= 0) close(client);
+            return;
+        }
+        if (client < 0) {
+            // Out of descriptors, most likely: those open will close within their time limits.
+            if (errno != EINTR && errno != ECONNABORTED) std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        const int on = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        {
+            const std::lock_guard lock(openMutex);
+            open.insert(client);
+        }
+        workers.add([this, client, deadline = Clock::now() + requestTimeLimit] { serve(client, deadline); });
+    }
+}
+
+void WebServer::Impl::serve(int client, Clock::time_point deadline) {
+    http.answer(client, deadline);
+    {
+        // Before the number can be reused, so that a stop never touches another connection.
+        const std::lock_guard lock(openMutex);
+        open.erase(client);
+    }
+    shutdown(client, SHUT_RDWR);
+    close(client);
+}
+
 WebServer::WebServer() : impl_(std::make_unique<Impl>()) {
     using enum httplib::Server::HandlerResponse;
     httplib::Server& http = impl_->http;
-
-    // An open connection holds a worker, so a few idle players would lock out the rest and delay the stop.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(secondsUntilFirstByte);
-    http.set_tcp_nodelay(true);
-    http.set_socket_options([this](int socket) {
-        // Not the library's SO_REUSEPORT, with which a second server would silently share the port.
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        impl_->socket = socket;
-    });
-    http.new_task_queue = [this] {
-        impl_->running.count_down();
-        return std::make_unique<httplib::ThreadPool>(workerCount).release();
-    };
 
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         // One short header can ask for the same file thousands of times over, all built in memory.
@@ -117,11 +309,18 @@ WebServer::WebServer() : impl_(std::make_unique<Impl>()) {
 
 WebServer::~WebServer() {
     if (impl_->listener.joinable()) {
-        impl_->http.stop();
+        impl_->isStopping = true;
+        // Wakes the listener, which then takes no more connections.
+        shutdown(impl_->socket, SHUT_RDWR);
         impl_->listener.join();
-    } else if (impl_->socket >= 0) {
-        close(impl_->socket);
+        {
+            // A request that is still on its way will not arrive; one that has arrived is answered.
+            const std::lock_guard lock(impl_->openMutex);
+            for (const int client : impl_->open) shutdown(client, SHUT_RD);
+        }
+        impl_->workers.stop();
     }
+    if (impl_->socket >= 0) close(impl_->socket);
 }
 
 void WebServer::route(Method method, std::string path, Handler handler) {
@@ -129,22 +328,35 @@ void WebServer::route(Method method, std::string path, Handler handler) {
 }
 
 int WebServer::bind(const std::string& address, int port) {
-    httplib::Server& http = impl_->http;
-    const int bound = port == 0                          ? http.bind_to_any_port(address)
-                      : http.bind_to_port(address, port) ? port
-                                                         : -1;
-    if (bound < 0) {
+    const auto refuse = [&] {
+        if (impl_->socket >= 0) close(impl_->socket);
         impl_->socket = -1;
-        throw std::runtime_error(fmt::format("cannot listen on {}, TCP port {}", address, port));
+        return std::runtime_error(fmt::format("cannot listen on {}, TCP port {}", address, port));
+    };
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) throw refuse();
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(found, freeaddrinfo);
+
+    impl_->socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not SO_REUSEPORT, with which a second server would silently share the port.
+    const int on = 1;
+    setsockopt(impl_->socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in bound{};
+    socklen_t size = sizeof bound;
+    if (impl_->socket < 0 || ::bind(impl_->socket, found->ai_addr, found->ai_addrlen) != 0 ||
+        listen(impl_->socket, SOMAXCONN) != 0 ||
+        getsockname(impl_->socket, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+        throw refuse();
     }
-    // The library queues five connections; a sixth at the same moment would wait a second.
-    listen(impl_->socket, SOMAXCONN);
-    return bound;
+    return ntohs(bound.sin_port);
 }
 
 void WebServer::start() {
-    impl_->listener = std::thread([this] { impl_->http.listen_after_bind(); });
-    impl_->running.wait();  // Until then the library would ignore a stop.
+    impl_->listener = std::thread([this] { impl_->acceptAll(); });
 }
 
 }  // namespace vantor::server

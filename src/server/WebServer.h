@@ -31,6 +31,7 @@ struct Reply {
 enum class Method { Get, Post, Put };
 
 /// HTTP with routes and forms. Handlers run on several threads at once; one that throws answers with 500.
+/// A connection carries one request, and a client that takes more than a few seconds to send it is dropped.
 class WebServer {
 public:
     using Handler = std::function<Reply(const Request&)>;

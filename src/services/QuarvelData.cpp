@@ -95,7 +95,8 @@ Routine QuarvelData::SendQuarvelMoreGames() {
 
 void QuarvelData::readList(const json& list) {
     mlistDenyAppID = listField(list, "DENY_APPID");
-    mRate = intField(list, "RATE");
+    // Written by hand on the server, so "30" counts as well as 30.
+    mRate = parseInt(textField(list, "RATE")).value_or(0);
     for (const auto& [key, fileName] : boardPictures)
         this->*fileName = loadPicture(pictureLinkField(list, key));
 

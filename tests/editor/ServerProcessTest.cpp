@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <condition_variable>
 
 #include "MapsGame.h"
@@ -98,7 +100,7 @@ TEST_F(MapClient, EachFailureLiftsTheOverlayAndTellsThePlayer) {
         {"[]", unreachable},
         {"0", unreachable},
         {R"({"status": -1000})", game.strings().MAP_UPLOAD_TITLE_DUPLICATED},
-        {R"({"status": "-204"})", game.strings().MAP_SEARCH_TITLE_NO_EXIST},
+        {R"({"status": -204})", game.strings().MAP_SEARCH_TITLE_NO_EXIST},
         {.body = "{}", .alert = unreachable, .isDown = true},
     };
     for (const auto& failure : failures) {
@@ -118,11 +120,23 @@ TEST_F(MapClient, EachFailureLiftsTheOverlayAndTellsThePlayer) {
     EXPECT_EQ(game.tools().nextLoadMapPageIndex, 1);
 }
 
+TEST_F(MapClient, AStatusThatIsNotAnIntegerCountsAsSuccess) {
+    for (const char* status : {R"("-204")", R"("5")", "-1000.0", "true", "4294967296"}) {
+        reply(fmt::format(R"({{"status": {}, "result": []}})", status));
+        int completions = 0;
+        game.tools().sendLoadMapListByIndex(1, [&] { ++completions; });
+        game.settle();
+        EXPECT_EQ(completions, 1) << status;
+        EXPECT_EQ(game.alert(), "") << status;
+    }
+}
+
 TEST_F(MapClient, AnUnknownStatusEndsTheAppOnceItIsConfirmed) {
-    reply(R"({"status": 7, "msg": "old {0} client"})");
+    const std::string tail = std::string(300, 'x') + "end";
+    reply(nlohmann::json{{"status", 7}, {"msg", "old {0} \"client\" \\\n" + tail}}.dump());
     game.tools().sendPlayMap(1);
     game.settle();
-    EXPECT_THAT(game.alert(), HasSubstr(R"("7"_"old {0} client")"));
+    EXPECT_THAT(game.alert(), HasSubstr(R"("7"_"old {0} \"client\" \\\n)" + tail + '"'));
     EXPECT_FALSE(game.engine().isQuitting());
     game.click("button_ok");
     EXPECT_TRUE(game.engine().isQuitting());
@@ -145,7 +159,7 @@ TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
     loadPage(R"({"time": 86490, "result": [{"id": 9, "title": "a"}, {"id": "4", "play_count": 1.5}]})");
     EXPECT_NEAR(game.get<RootData>().getCurrentDayOfTime(), 90, 1);
     loadText(9, R"({"result": {"data": "1,2|3,3"}})");
-    loadPage(R"({"result": [{"id": 6}, 5, {"id": 9, "title": "b", "play_count": 3}]})");
+    loadPage(R"({"result": [{"id": 6, "play_count": "5"}, 5, {"id": 9, "title": "b", "play_count": 3}]})");
     loadPage(R"({"result": []})");
     loadPage("{}");
     EXPECT_EQ(completions, 5);
@@ -154,15 +168,33 @@ TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
     for (const auto& map : tools.listMapData) {
         cached.push_back(fmt::format("{} {} {} {}", map.id, map.title, map.play_count, map.csv));
     }
-    EXPECT_THAT(cached, ElementsAre("9 b 3 1,2\r\n3,3", "4  0 ", "6  0 "));
+    EXPECT_THAT(cached, ElementsAre("9 b 3 1,2\r\n3,3", "0  0 ", "6  0 ")) << "numbers in texts count as 0";
     EXPECT_EQ(game.alert(), "");
 
-    for (const auto& [id, text] : {std::pair(4, R"({"result": {}})"), {5, R"({"result": {"data": "1"}})"}}) {
+    for (const auto& [id, text] : {std::pair(6, R"({"result": {}})"), {4, R"({"result": {"data": "1"}})"}}) {
         loadText(id, text);
         EXPECT_EQ(game.alert(), game.strings().UNABLE_CONNECT_SERVER_MESSAGE) << text;
         game.press(Key::Escape);
     }
     EXPECT_EQ(completions, 5);
+}
+
+TEST_F(MapClient, StoresAListReplyAsLargeAsTheGameTakes) {
+    std::string page = R"({"result":[)";
+    int last = 0;
+    while (page.size() < 4'000'000) page += fmt::format(R"({{"id":{}}},)", ++last);
+    reply(page + R"({"id":2,"title":"again"}]})");
+    int completions = 0;
+    game.tools().sendLoadMapListByIndex(1, [&] { ++completions; });
+    game.settle();
+
+    const auto& cached = game.tools().listMapData;
+    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(cached.size(), static_cast<std::size_t>(last));
+    EXPECT_EQ(cached.begin()[1].title, "again") << "a repeated id keeps its place";
+    EXPECT_EQ(cached.end()[-1].id, last);
+    ASSERT_NE(game.tools().findMap(last / 2), nullptr);
+    EXPECT_EQ(game.tools().findMap(last / 2)->id, last / 2);
 }
 
 TEST_F(MapClient, OnlyAGoodRewardReplyIsPaid) {

@@ -1,3 +1,10 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "MapsGame.h"
 #include "server/Server.h"
 #include "shell/UserData.h"
@@ -79,7 +86,7 @@ TEST(Sharing, AdsHoldTheTestPlayAndLeaveTheRecommendQuestionOpen) {
     EXPECT_EQ(game.state().screen, "MainPlayerMaps");
 }
 
-TEST(Sharing, AUsedTitleKeepsTheMapForAnotherTry) {
+TEST(Sharing, AUsedTitleOrARefusalKeepsTheMapForAnotherTry) {
     MapsGame game;
     for (int round = 0; round < 2; ++round) {
         game.openEditor();
@@ -87,12 +94,71 @@ TEST(Sharing, AUsedTitleKeepsTheMapForAnotherTry) {
         clearAndUpload(game, "Twin");
     }
     EXPECT_EQ(game.alert(), game.strings().MAP_UPLOAD_TITLE_DUPLICATED);
-    game.run("click button_ok\nclick button_upload");
+    game.click("button_ok");
+    const std::string drawn = game.drawn();
+
+    // What another version of the game might send.
+    for (const auto& [title, map] : {std::pair("two words", "1,2\r\n3,3"), {"Fine", "1,1,2"}}) {
+        game.root().ShowLoading(true);
+        game.tools().sendUploadMap(title, game.get<UserData>().UUID, map, [] { ADD_FAILURE() << "taken"; });
+        game.settle();
+        EXPECT_EQ(game.alert(), game.strings().MAP_UPLOAD_TITLE_DUPLICATED) << title;
+        game.click("button_ok");
+        EXPECT_FALSE(game.engine().isQuitting()) << title;
+    }
+    EXPECT_EQ(game.state().screen, "MainGameTool");
+    EXPECT_EQ(game.drawn(), drawn);
+    game.click("button_upload");
     const std::string longest = "कि" + std::string(28, '7');
     game.enterText(longest + "beyond");
     game.clickAndSettle("button_ok");
     EXPECT_EQ(game.node("item_0_0/label_title").text, longest);
     EXPECT_EQ(game.get<UserData>().getMakeMapCount(), 2);
+}
+
+/// Opens a connection to the server on loopback, and starts a request that never ends.
+int startSlowRequest(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string start = "GET /www-vantor/v1/index.php/map/all/1 HTTP/1.1\r\n";
+    send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+/// Waits up to `limit` for the server to close the connection.
+bool isDropped(int socket, std::chrono::milliseconds limit) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+        pollfd polled{socket, POLLIN, 0};
+        if (poll(&polled, 1, 100) <= 0) continue;
+        char byte = 0;
+        if (recv(socket, &byte, 1, 0) <= 0) return true;
+    }
+    return false;
+}
+
+TEST(Sharing, SlowConnectionsAreDroppedAndHoldUpNoPlayer) {
+    const TempFolder serverFolder;
+    const server::Server server({.dataFolder = serverFolder.path()});
+    std::vector<int> slow;
+    for (int i = 0; i < 40; ++i) slow.push_back(startSlowRequest(server.port()));
+    std::jthread trickle([&](const std::stop_token& stop) {
+        // A header line a second, for no longer than a request could take.
+        for (int second = 0; second < 12 && !stop.stop_requested(); ++second) {
+            std::this_thread::sleep_for(1s);
+            for (const int socket : slow) send(socket, "A: b\r\n", 6, MSG_NOSIGNAL);
+        }
+    });
+
+    MapsGame player({.server = server.url()});
+    player.openBrowser();
+    EXPECT_EQ(player.state().screen, "MainPlayerMaps");
+    EXPECT_EQ(player.alert(), "") << "answered within the game's time limit";
+    for (const int socket : slow) EXPECT_TRUE(isDropped(socket, 8s));
+    trickle.request_stop();
+    trickle.join();
+    for (const int socket : slow) close(socket);
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST_F(ServerMaps, BadUploadsAreRefusedAndTheLargestGoodOneIsTaken) {
 
     for (const std::string& title : std::vector<std::string>{"", longestTitle + "a", "two words", "a');--",
                                                              "<b>", "bad\xFF", std::string("a\0b", 3)}) {
-        EXPECT_EQ(client.upload(title)["status"], -400) << title;
+        EXPECT_EQ(client.upload(title)["status"], -1000) << title;
     }
     for (const std::string& text :
          std::vector<std::string>{"", "1,2|", "1,2,x", "1,3", "2,3", "1,1,2", "1,2|2", largest + ' ',
                                   writeStageText(flags, 256, 1) + ",0"}) {
-        EXPECT_EQ(client.upload("Good", text)["status"], -400) << text.substr(0, 20);
+        EXPECT_EQ(client.upload("Good", text)["status"], -1000) << text.substr(0, 20);
     }
-    EXPECT_EQ(client.upload("Good", "1,2", "")["status"], -400);
+    EXPECT_EQ(client.upload("Good", "1,2", "")["status"], -1000);
     EXPECT_EQ(client.upload("Good", std::string(1'000'000, ',')), json());
     EXPECT_THAT(ids("all/1"), IsEmpty());
 
