@@ -164,7 +164,8 @@ void VantorNew::updateMoveMap(bool animation) {
         // Easing lags behind a fast flight or a portal: the ball never goes out of view or under the top bar
         // while the map goes on beyond the screen.
         const auto [above, below] = sight();
-        place.y = std::clamp(std::clamp(place.y, position().y - above, position().y + below), -scroll.y, 0.f);
+        place.y = std::min(std::max(place.y, position().y - above), position().y + below);
+        place.y = std::clamp(place.y, -scroll.y, 0.f);
     }
     camera.setPosition(place);
 }
