@@ -1,5 +1,6 @@
 #include "fuzz/FuzzedGame.h"
 
+#include <ctime>
 #include <variant>
 
 #include "editor/ToolData.h"
@@ -20,6 +21,16 @@ constexpr std::uint64_t seed = 1;
 
 using FieldValue = std::variant<std::monostate, int, float, Seconds, std::string>;
 
+/// Today at noon here, so that the calendar can be kept to one day: a new one would bring the day's coins.
+std::chrono::system_clock::time_point localNoon() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_hour = 12;
+    local.tm_min = local.tm_sec = 0;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
 }  // namespace
 
 struct FuzzedGame::Baseline {
@@ -35,10 +46,11 @@ struct FuzzedGame::Baseline {
     std::vector<FieldValue> fields;
     float timeScale = 1;
     GAME_PLAY_TYPE playType = GAME_PLAY_TYPE::NONE;
+    std::chrono::system_clock::time_point calendar;
 };
 
 FuzzedGame::FuzzedGame(std::string server)
-    : Driver({.settings = {.folder = path(), .server = std::move(server)}}) {}
+    : Driver({.settings = {.folder = path(), .server = std::move(server)}, .date = localNoon()}) {}
 
 FuzzedGame::~FuzzedGame() = default;
 
@@ -101,6 +113,7 @@ void FuzzedGame::keepBaseline() {
         .fields = {},
         .timeScale = manager.timeScale,
         .playType = manager.getGamePlayType(),
+        .calendar = engine().wallTime(),
     });
     for (const auto& [name, field] : manager.settableFields()) {
         baseline_->fields.push_back(std::visit(
@@ -117,6 +130,8 @@ void FuzzedGame::keepBaseline() {
 
 void FuzzedGame::returnToBaseline() {
     settle();
+    // Back by whole days, to within half a day of noon.
+    passDays(-std::chrono::round<std::chrono::days>(engine().wallTime() - baseline_->calendar).count());
     // The lobby's entry reads the record, and a return to it may grant the day's coins.
     restoreValues();
     lobby();
