@@ -11,6 +11,8 @@
 #include "gameplay/MgrGamePlay.h"
 #include "services/ShopTables.h"
 #include "shell/GameDebug.h"
+#include "shell/StageTableData.h"
+#include "shell/StringTable.h"
 #include "shell/UserData.h"
 #include "support/Paths.h"
 
@@ -39,12 +41,14 @@ std::string traceOf(fuzz::FuzzedGame& game) {
     const UserData& user = UserData::instance(engine);
     const GameDebug& defaults = GameDebug::instance(engine);
     const SHOP_PRODUCT& shop = engine.get<SHOP_PRODUCT>();
+    const auto& stages = rundelLib::MgrTable::Instance(engine).GetList<StageTableData>();
     Random random = engine.random();
     return fmt::format(
         "screen {}, dialogs {}, loading {}, play {} {}, time scale {}\nrecord {}\nlanguage {}, locale {}, "
-        "nickname {}\nshop {} {}\nnext random {}\nlisted maps {}\ntuning {}",
+        "nickname {}, a text {}\nstages {} from {}\nshop {} {}\nnext random {}\nlisted maps {}\ntuning {}",
         state.screen, state.dialogs, state.loading, state.playState, state.playType,
         engine.clock().timeScale(), user.playData.toJson(), user.mLanguage, user.mLocale, defaults.nickname,
+        StringTable::instance(engine).LOADING, stages.size(), stages.empty() ? "" : stages.front().fileName,
         shop.PRODUCT_AMOUNT_ITEM, shop.PRODUCT_PRICE_ITEM, random.next(),
         ToolData::instance(engine).listMapData.size(), tuning);
 }

@@ -79,8 +79,9 @@ class RecordTarget : public Target {
     FuzzedGame game_;
 };
 
-/// One game takes every input, and reads the files as its start-up and its lobby would. The lobby keeps the
-/// pages that it built for the shipped stages, and shows on them as many stages as the table has.
+/// One game takes every input, and reads the files as its start-up and its lobby would; afterwards it goes
+/// back to the shipped tables. The lobby keeps the pages that it built for the shipped stages, and shows on
+/// them as many stages as the table has.
 class OverridesTarget : public Target {
 public:
     OverridesTarget() {
@@ -95,44 +96,39 @@ private:
 
     void feed(std::string_view input) override {
         const auto contents = split(input, '\f');
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const std::filesystem::path file = game_.path() / "stageData" / files[i];
-            if (i < contents.size() && !contents[i].empty()) {
-                write(file, contents[i]);
-            } else {
-                std::filesystem::remove(file);
-            }
+        for (std::size_t i = 0; i < std::min(files.size(), contents.size()); ++i) {
+            if (!contents[i].empty()) write(game_.path() / "stageData" / files[i], contents[i]);
         }
-        readFiles();
+        const bool changesTexts = hasFile("localization.txt") || hasFile("StringTable.txt");
+        const bool changesStages = hasFile("StageTableData.txt");
+        readFiles(changesTexts);
         play();
+
         for (const char* file : files) std::filesystem::remove(game_.path() / "stageData" / file);
         game_.returnToBaseline();
+        if (changesTexts) readTexts();
+        if (changesStages) {
+            MgrGamePlay::Instance(game_.engine()).nextPlayStageData = nullptr;
+            MgrTable::Instance(game_.engine()).SetTableList(shippedStages_);
+        }
     }
 
-    /// What the start-up and the lobby do with the files, in their order. The shipped tables are read again
-    /// only where an earlier input replaced them.
-    void readFiles() {
+    /// What the start-up and the lobby do with the files, in their order. The shipped tables stand already.
+    void readFiles(bool changesTexts) {
         Engine& engine = game_.engine();
         MgrGamePlay& manager = MgrGamePlay::Instance(engine);
         manager.applyLocalization();
         manager.applyConfigData();
         manager.applyShopProductData();
-
-        const bool changesTexts = hasFile("localization.txt") || hasFile("StringTable.txt");
-        if (changesTexts || !hasShippedTexts_) readTexts();
-        hasShippedTexts_ = !changesTexts;
+        if (changesTexts) readTexts();
         const RootData& data = RootData::instance(engine);
         manager.screenCellCountX =
             std::min(manager.screenCellCountX, toInt(data.m_realScreenSize.x / manager.screenCellSize));
 
-        std::vector<StageTableData> stages;
-        const bool readsStages = readOverrideTable(engine, "StageTableData.txt", [&](std::string_view text) {
-            stages = MgrTable::ConvertDataToList<StageTableData>(text);
-        });
         manager.nextPlayStageData = nullptr;
-        if (readsStages || !hasShippedStages_)
-            MgrTable::Instance(engine).SetTableList(readsStages ? std::move(stages) : shippedStages_);
-        hasShippedStages_ = !readsStages;
+        readOverrideTable(engine, "StageTableData.txt", [&](std::string_view text) {
+            MgrTable::Instance(engine).SetTableList(MgrTable::ConvertDataToList<StageTableData>(text));
+        });
     }
 
     /// The shipped texts first, so that a short or bad override leaves none blank.
@@ -165,8 +161,6 @@ private:
 
     FuzzedGame game_;
     std::vector<StageTableData> shippedStages_;
-    bool hasShippedTexts_ = true;
-    bool hasShippedStages_ = true;
 };
 
 }  // namespace
