@@ -1,22 +1,78 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "editor/ToolData.h"
 #include "engine/Files.h"
+#include "fuzz/FuzzedGame.h"
 #include "fuzz/Target.h"
+#include "gameplay/MgrGamePlay.h"
+#include "services/ShopTables.h"
+#include "shell/GameDebug.h"
+#include "shell/StageTableData.h"
+#include "shell/StringTable.h"
+#include "shell/UserData.h"
 #include "support/Paths.h"
 
 namespace vantor::test {
 namespace {
 
+std::set<std::filesystem::path> inputsOf(const fuzz::TargetKind& kind) {
+    return {std::filesystem::directory_iterator(sourceFolder() / "tests/fuzz" / kind.name), {}};
+}
+
+/// What an input could leave behind for the next one in the same game.
+std::string traceOf(fuzz::FuzzedGame& game) {
+    Engine& engine = game.engine();
+    const GameState state = game.state();
+    std::vector<std::string> tuning;
+    for (const auto& [name, field] : MgrGamePlay::Instance(engine).settableFields()) {
+        if (const auto* number = std::get_if<int*>(&field))
+            tuning.push_back(fmt::format("{}={}", name, **number));
+        if (const auto* number = std::get_if<float*>(&field))
+            tuning.push_back(fmt::format("{}={}", name, **number));
+        if (const auto* time = std::get_if<Seconds*>(&field))
+            tuning.push_back(fmt::format("{}={}", name, (*time)->count()));
+        if (const auto* text = std::get_if<std::string*>(&field))
+            tuning.push_back(fmt::format("{}={}", name, **text));
+    }
+    const UserData& user = UserData::instance(engine);
+    const GameDebug& defaults = GameDebug::instance(engine);
+    const SHOP_PRODUCT& shop = engine.get<SHOP_PRODUCT>();
+    const auto& stages = rundelLib::MgrTable::Instance(engine).GetList<StageTableData>();
+    Random random = engine.random();
+    return fmt::format(
+        "screen {}, dialogs {}, loading {}, play {} {}, time scale {}\nrecord {}\nlanguage {}, locale {}, "
+        "nickname {}, a text {}\nstages {} from {}\nshop {} {}\nnext random {}\nlisted maps {}\ntuning {}",
+        state.screen, state.dialogs, state.loading, state.playState, state.playType,
+        engine.clock().timeScale(), user.playData.toJson(), user.mLanguage, user.mLocale, defaults.nickname,
+        StringTable::instance(engine).LOADING, stages.size(), stages.empty() ? "" : stages.front().fileName,
+        shop.PRODUCT_AMOUNT_ITEM, shop.PRODUCT_PRICE_ITEM, random.next(),
+        ToolData::instance(engine).listMapData.size(), tuning);
+}
+
 using FuzzInputs = testing::TestWithParam<fuzz::TargetKind>;
 
 TEST_P(FuzzInputs, DoNoHarm) {
-    const std::set<std::filesystem::path> files(
-        std::filesystem::directory_iterator(sourceFolder() / "tests/fuzz" / GetParam().name), {});
+    const auto files = inputsOf(GetParam());
     ASSERT_FALSE(files.empty());
     const auto target = GetParam().make();
     for (const auto& file : files) EXPECT_NO_THROW(target->feed(readFile(file).value())) << file;
+}
+
+// A target that keeps one game for all inputs must put back all that an input changes, or a fault that the
+// fuzzer finds would not show again when its input is replayed alone.
+TEST_P(FuzzInputs, LeaveTheGameAsTheyFoundIt) {
+    const auto target = GetParam().make();
+    fuzz::FuzzedGame* game = target->baselineGame();
+    if (!game) return;
+    const std::string before = traceOf(*game);
+    for (const auto& file : inputsOf(GetParam())) {
+        target->feed(readFile(file).value());
+        EXPECT_EQ(traceOf(*game), before) << file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, FuzzInputs, testing::ValuesIn(fuzz::targetKinds),

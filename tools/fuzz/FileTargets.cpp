@@ -1,10 +1,14 @@
 #include "common/Text.h"
 #include "editor/DenyWord.h"
 #include "engine/Files.h"
+#include "engine/draw/Typesetter.h"
 #include "fuzz/FuzzedGame.h"
 #include "fuzz/Target.h"
+#include "gameplay/MgrGamePlay.h"
 #include "platform/Preferences.h"
+#include "shell/OverrideTable.h"
 #include "shell/RootBase.h"
+#include "shell/RootData.h"
 #include "shell/StageTableData.h"
 #include "shell/StringTable.h"
 #include "shell/UserData.h"
@@ -75,27 +79,88 @@ class RecordTarget : public Target {
     FuzzedGame game_;
 };
 
+/// One game takes every input, and reads the files as its start-up and its lobby would; afterwards it goes
+/// back to the shipped tables. The lobby keeps the pages that it built for the shipped stages, and shows on
+/// them as many stages as the table has.
 class OverridesTarget : public Target {
+public:
+    OverridesTarget() {
+        game_.keepBaseline();
+        shippedStages_ = MgrTable::Instance(game_.engine()).GetList<StageTableData>();
+    }
+    FuzzedGame* baselineGame() override { return &game_; }
+
+private:
+    static constexpr std::array files{"config.txt", "shopProduct.txt", "localization.txt",
+                                      "StageTableData.txt", "StringTable.txt"};
+
     void feed(std::string_view input) override {
-        constexpr std::array files{"config.txt", "shopProduct.txt", "localization.txt", "StageTableData.txt",
-                                   "StringTable.txt"};
-        FuzzedGame game;
         const auto contents = split(input, '\f');
         for (std::size_t i = 0; i < std::min(files.size(), contents.size()); ++i) {
-            if (!contents[i].empty()) write(game.path() / "stageData" / files[i], contents[i]);
+            if (!contents[i].empty()) write(game_.path() / "stageData" / files[i], contents[i]);
         }
-        // A stage table without rows leaves a lobby without pages, for which the driver would wait in vain.
-        if (!game.runUntil([&] { return game.root().isShowing(FRAME_NAME::MainLobby); }))
-            throw std::logic_error("the lobby does not open");
-        game.wait(0.2s);
-        if (MgrTable::Instance(game.engine()).GetList<StageTableData>().empty()) return;
-        game.lobby();
-        visitShop(game);
-        game.play(1);
-        game.steer();
-        game.finishStage();
-        game.tryToClick({"button_next"});
+        const bool changesTexts = hasFile("localization.txt") || hasFile("StringTable.txt");
+        const bool changesStages = hasFile("StageTableData.txt");
+        readFiles(changesTexts);
+        play();
+
+        for (const char* file : files) std::filesystem::remove(game_.path() / "stageData" / file);
+        game_.returnToBaseline();
+        if (changesTexts) readTexts();
+        if (changesStages) {
+            MgrGamePlay::Instance(game_.engine()).nextPlayStageData = nullptr;
+            MgrTable::Instance(game_.engine()).SetTableList(shippedStages_);
+        }
     }
+
+    /// What the start-up and the lobby do with the files, in their order. The shipped tables stand already.
+    void readFiles(bool changesTexts) {
+        Engine& engine = game_.engine();
+        MgrGamePlay& manager = MgrGamePlay::Instance(engine);
+        manager.applyLocalization();
+        manager.applyConfigData();
+        manager.applyShopProductData();
+        if (changesTexts) readTexts();
+        const RootData& data = RootData::instance(engine);
+        manager.screenCellCountX =
+            std::min(manager.screenCellCountX, toInt(data.m_realScreenSize.x / manager.screenCellSize));
+
+        manager.nextPlayStageData = nullptr;
+        readOverrideTable(engine, "StageTableData.txt", [&](std::string_view text) {
+            MgrTable::Instance(engine).SetTableList(MgrTable::ConvertDataToList<StageTableData>(text));
+        });
+    }
+
+    /// The shipped texts first, so that a short or bad override leaves none blank.
+    void readTexts() {
+        Engine& engine = game_.engine();
+        UserData& user = UserData::instance(engine);
+        StringTable& strings = StringTable::instance(engine);
+        const std::string language = user.mLanguage;
+        const auto readStrings = [&](std::string_view data) {
+            user.mLanguage = language;
+            strings.Initialize("var", user.mLanguage, user.mLocale, data);
+        };
+        readTable(engine.resources(), "Tables/StringTable", readStrings);
+        readOverrideTable(engine, "StringTable.txt", readStrings);
+        readTable(engine.resources(), "Tables/WordTable",
+                  [&](std::string_view data) { strings.initializeWords("var", user.mLanguage, data); });
+        engine.get<Typesetter>().setLanguage(replaceAll(user.mLanguage, "_", "-"));
+    }
+
+    bool hasFile(std::string_view name) { return std::filesystem::exists(game_.path() / "stageData" / name); }
+
+    void play() {
+        if (MgrTable::Instance(game_.engine()).GetList<StageTableData>().empty()) return;
+        visitShop(game_);
+        game_.play(1);
+        game_.steer();
+        game_.finishStage();
+        game_.tryToClick({"button_next"});
+    }
+
+    FuzzedGame game_;
+    std::vector<StageTableData> shippedStages_;
 };
 
 }  // namespace

@@ -1,10 +1,58 @@
 #include "fuzz/FuzzedGame.h"
 
+#include <ctime>
+#include <variant>
+
+#include "editor/ToolData.h"
+#include "engine/ui/Button.h"
 #include "gameplay/MgrGamePlay.h"
 #include "gameplay/VantorNew.h"
+#include "services/ShopTables.h"
+#include "shell/GameDebug.h"
 #include "shell/RootBase.h"
+#include "shell/RootData.h"
+#include "shell/UserData.h"
 
 namespace vantor::fuzz {
+namespace {
+
+/// The driver's seed, with which the random numbers start.
+constexpr std::uint64_t seed = 1;
+
+using FieldValue = std::variant<std::monostate, int, float, Seconds, std::string>;
+
+/// Today at noon here, so that the calendar can be kept to one day: a new one would bring the day's coins.
+std::chrono::system_clock::time_point localNoon() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_hour = 12;
+    local.tm_min = local.tm_sec = 0;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+}  // namespace
+
+struct FuzzedGame::Baseline {
+    UserPlayData record;
+    std::string language;
+    std::string locale;
+    std::map<int, Seconds> recommended;
+    std::map<int, Seconds> reported;
+    GameDebug defaults;
+    std::string startUpTrail;
+    SHOP_PRODUCT shop;
+    /// Each field that "config.txt" can set, in the order of `settableFields`.
+    std::vector<FieldValue> fields;
+    float timeScale = 1;
+    GAME_PLAY_TYPE playType = GAME_PLAY_TYPE::NONE;
+    std::chrono::system_clock::time_point calendar;
+};
+
+FuzzedGame::FuzzedGame(std::string server)
+    : Driver({.settings = {.folder = path(), .server = std::move(server)}, .date = localNoon()}) {}
+
+FuzzedGame::~FuzzedGame() = default;
 
 void FuzzedGame::steer() {
     for (const Key key : {Key::Right, Key::Left}) {
@@ -26,16 +74,98 @@ void FuzzedGame::finishStage() {
 }
 
 void FuzzedGame::tryToClick(std::initializer_list<std::string_view> buttons) {
-    for (const std::string_view button : buttons) {
-        Node* node = findNode(button);
-        if (!node || !node->isActive() || root().isShowing(FRAME_NAME::ModalAlert)) continue;
-        try {
-            click(*node);
-        } catch (const DriveError&) {
-            // It lies under a dialog.
+    for (const std::string_view name : buttons) {
+        Node* node = findNode(name);
+        if (!node || !node->isActive() || root().isShowing(FRAME_NAME::ModalAlert) || isCovered(*node))
+            continue;
+        // Its handler, as a click would run it. Hitting it with the pointer took most of each input's time.
+        if (const auto* button = node->get<Button>(); button && button->isUsable() && button->onClick) {
+            const Handler handler = button->onClick;
+            handler({.sender = node});
         }
         settle();
     }
+}
+
+bool FuzzedGame::isCovered(const Node& node) {
+    if (root().IsLoadingActive()) return true;
+    const FrameBase* top = root().GetMostTopModal();
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (top && above == &top->node()) return false;
+    }
+    return top != nullptr;
+}
+
+void FuzzedGame::keepBaseline() {
+    lobby();
+    settle();
+    const UserData& user = UserData::instance(engine());
+    MgrGamePlay& manager = MgrGamePlay::Instance(engine());
+    baseline_ = std::make_unique<Baseline>(Baseline{
+        .record = user.playData,
+        .language = user.mLanguage,
+        .locale = user.mLocale,
+        .recommended = user.mRecommendMapPlayTime,
+        .reported = user.mReportMapPlayTime,
+        .defaults = GameDebug::instance(engine()),
+        .startUpTrail = RootData::instance(engine()).logStr,
+        .shop = engine().get<SHOP_PRODUCT>(),
+        .fields = {},
+        .timeScale = manager.timeScale,
+        .playType = manager.getGamePlayType(),
+        .calendar = engine().wallTime(),
+    });
+    for (const auto& [name, field] : manager.settableFields()) {
+        baseline_->fields.push_back(std::visit(
+            [](auto pointer) -> FieldValue {
+                if constexpr (std::is_same_v<decltype(pointer), std::monostate>) {
+                    return {};
+                } else {
+                    return *pointer;
+                }
+            },
+            field));
+    }
+}
+
+void FuzzedGame::returnToBaseline() {
+    settle();
+    // Back by whole days, to within half a day of noon.
+    passDays(-std::chrono::round<std::chrono::days>(engine().wallTime() - baseline_->calendar).count());
+    // The lobby's entry reads the record, and a return to it may grant the day's coins.
+    restoreValues();
+    lobby();
+    settle();
+    ToolData::instance(engine()).clearMapList();
+    restoreValues();
+    engine().random() = Random(seed);
+}
+
+void FuzzedGame::restoreValues() {
+    UserData& user = UserData::instance(engine());
+    user.playData = baseline_->record;
+    UserPlayData::save(engine(), user.playData);
+    user.mLanguage = baseline_->language;
+    user.mLocale = baseline_->locale;
+    user.mRecommendMapPlayTime = baseline_->recommended;
+    user.mReportMapPlayTime = baseline_->reported;
+    GameDebug::instance(engine()) = baseline_->defaults;
+    RootData::instance(engine()).logStr = baseline_->startUpTrail;
+    engine().get<SHOP_PRODUCT>() = baseline_->shop;
+
+    MgrGamePlay& manager = MgrGamePlay::Instance(engine());
+    const auto fields = manager.settableFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::visit(
+            [&](auto pointer) {
+                if constexpr (!std::is_same_v<decltype(pointer), std::monostate>)
+                    *pointer = std::get<std::remove_pointer_t<decltype(pointer)>>(baseline_->fields[i]);
+            },
+            fields[i].second);
+    }
+    manager.timeScale = baseline_->timeScale;
+    manager.setGamePlayType(baseline_->playType);
+    engine().clock().setTimeScale(1);
 }
 
 }  // namespace vantor::fuzz

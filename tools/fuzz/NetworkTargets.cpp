@@ -42,9 +42,19 @@ private:
 };
 
 class ReplyTarget : public Target {
+public:
+    ReplyTarget() { game_.keepBaseline(); }
+    FuzzedGame* baselineGame() override { return &game_; }
+
+private:
     void feed(std::string_view input) override {
-        game_.lobby();
-        game_.settle();
+        use(input);
+        // So that the next input signs in with its own reply.
+        gameService(game_.engine()).signOut();
+        game_.returnToBaseline();
+    }
+
+    void use(std::string_view input) {
         const auto replies = split(input, '\f');
         server_.say(replies.front());
         gameService(game_.engine()).Authenticate({});
@@ -109,17 +119,22 @@ struct SilentPeer final : RoomListener {
 class MatchTarget : public Target {
 public:
     MatchTarget() {
+        game_.keepBaseline();
         opponent_.lobby();
         opponent_.settle();
     }
+    FuzzedGame* baselineGame() override { return &game_; }
 
 private:
+    /// When the match is asked for, by the game's clock. The clock goes on from one input to the next, and
+    /// the stage pick compares this time with the opponent's.
+    static constexpr Seconds requestTime = 60s;
+
     void feed(std::string_view input) override {
-        game_.lobby();
-        game_.settle();
         auto& service = static_cast<AndroidGameService&>(gameService(game_.engine()));
         auto& otherSide = opponent_.engine().get<GameServices>();
         service.QuickGame();
+        MgrGamePlay::Instance(game_.engine()).sendTime = requestTime;
         awaitRoom(RoomState::Watting);
         otherSide.createQuickGame(peer_);
         awaitRoom(RoomState::Playing);
@@ -135,6 +150,7 @@ private:
         game_.finishStage();
         service.LeaveRoom();
         otherSide.leaveRoom();
+        game_.returnToBaseline();
     }
 
     void awaitRoom(RoomState state) {
@@ -142,7 +158,7 @@ private:
         while (gameService(game_.engine()).State() != state) {
             if (std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error("the room does not open");
-            std::this_thread::sleep_for(200us);
+            std::this_thread::sleep_for(1ms);
             for (FuzzedGame* player : {&game_, &opponent_}) player->engine().runFrame(0s);
         }
     }

@@ -6,6 +6,8 @@
 /// Everything that the game reads from outside, as targets for a fuzzer.
 namespace vantor::fuzz {
 
+class FuzzedGame;
+
 /// Hands bytes to one of the game's real readers, and has the game use what was read. A fault shows as a
 /// crash, a hang or an exception. A target keeps its game from one input to the next, as starting one is
 /// slow.
@@ -13,6 +15,9 @@ class Target {
 public:
     virtual ~Target() = default;
     virtual void feed(std::string_view input) = 0;
+    /// The game of a target that puts it back after each input, so that each plays as if it came first; null
+    /// for the others.
+    virtual FuzzedGame* baselineGame() { return nullptr; }
 };
 
 /// A stage text.
