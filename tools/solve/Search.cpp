@@ -26,7 +26,7 @@ constexpr double barrenShare = 0.4;
 constexpr int strandedBeats = 20 * framesPerSecond / framesPerBeat;
 constexpr int strandedTries = 8;
 /// The processor time in which a ball that random play left idle has to get something done to count as free.
-constexpr Seconds escapeTime = 0.5s;
+constexpr Seconds escapeTime = 2s;
 
 Seconds processorTime() {
     return Seconds(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
@@ -78,7 +78,7 @@ std::optional<std::string> Search::run() {
     return solution_.empty() ? std::nullopt : std::optional(toScript(solution_, framesToBeat_));
 }
 
-void Search::shorten(std::vector<Steer> run) {
+std::vector<std::uint64_t> Search::placesAlong(const std::vector<Steer>& run) {
     rewindable::rewind(archive_.entries().front().snapshot);
     std::vector<std::uint64_t> route;
     for (const Steer steer : run) {
@@ -86,7 +86,11 @@ void Search::shorten(std::vector<Steer> run) {
         if (std::ranges::count(route, place) == 0) route.push_back(place);
         playBeat(steer);
     }
-    for (const std::uint64_t place : route) {
+    return route;
+}
+
+void Search::shorten(std::vector<Steer> run) {
+    for (const std::uint64_t place : placesAlong(run)) {
         for (int i = 0; i < triesPerPlace; ++i) {
             if (const auto* entry = archive_.pickEarly(place, random_)) explore(*entry, shorteningBeats);
         }
@@ -137,7 +141,9 @@ int Search::playBeat(Steer steer) {
 std::vector<Stranding> Search::findStranded(Seconds budget) {
     const Seconds start = processorTime();
     std::vector<const Archive::Entry*> sample;
-    std::unordered_set<std::uint64_t> places;
+    // The solution's places lead on to the flag.
+    const std::vector<std::uint64_t> route = placesAlong(solution_);
+    std::unordered_set<std::uint64_t> places(route.begin(), route.end());
     for (const Archive::Entry& entry : archive_.entries()) {
         if (places.insert(entry.situation.place()).second) sample.push_back(&entry);
     }

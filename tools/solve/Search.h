@@ -59,6 +59,8 @@ public:
 private:
     /// Plays on at random until so many beats have brought nothing new.
     void explore(const Archive::Entry& from, int fruitlessBeats);
+    /// The places that the ball passes on that run, in order, each once.
+    std::vector<std::uint64_t> placesAlong(const std::vector<Steer>& run);
     /// Random play wanders. This sweeps along a run, going on from the soonest arrival at each of its places.
     void shorten(std::vector<Steer> run);
     /// Whether a random continuation from there dies, clears, or takes or switches something.
