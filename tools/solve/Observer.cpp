@@ -1,5 +1,7 @@
 #include "solve/Observer.h"
 
+#include <fmt/core.h>
+
 #include "gameplay/GamePlayObject.h"
 
 namespace vantor {
@@ -73,6 +75,20 @@ Situation Observer::observe() const {
                           (velocity.x > drifting) - (velocity.x < -drifting), velocity.y > 0,
                           game_.getBallState(), nearby, broken % brokenVariants);
     return now;
+}
+
+std::string Observer::spent() const {
+    std::string list;
+    for (const GamePlayObject* object : watched_) {
+        if (!object->node().isActive())
+            list += fmt::format("{}{} at {},{}", list.empty() ? "" : ", ", object->type, object->startX,
+                                object->startY);
+    }
+    // The items are numbered as their kinds, in the same order.
+    const int action = static_cast<int>(game_.getBallActionState());
+    if (action != 0)
+        list += fmt::format("{}holding {}", list.empty() ? "" : ", ", kindNumber(JumpItem_0) - 1 + action);
+    return list.empty() ? "nothing" : list;
 }
 
 }  // namespace vantor

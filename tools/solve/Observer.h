@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gameplay/Cell.h"
@@ -43,6 +44,8 @@ public:
     explicit Observer(const MgrGamePlay& game);
 
     Situation observe() const;
+    /// The kinds and cells of what is taken or broken, and the item held, as a person would list them.
+    std::string spent() const;
     /// The stars that a full clear has to bring.
     int starCount() const { return starCount_; }
 

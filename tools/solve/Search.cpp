@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <ranges>
+#include <unordered_set>
 
 #include "drive/Driver.h"
 #include "gameplay/GamePlayObject.h"
@@ -20,6 +22,11 @@ constexpr Seconds sweepInterval = 1s;
 constexpr Seconds progressInterval = 5s;
 /// The search gives up when this share of its time has brought the ball to no new place.
 constexpr double barrenShare = 0.4;
+/// A stranded ball bounces on alive this long in each of this many continuations.
+constexpr int strandedBeats = 20 * framesPerSecond / framesPerBeat;
+constexpr int strandedTries = 8;
+/// The processor time in which a ball that random play left idle has to get something done to count as free.
+constexpr Seconds escapeTime = 2s;
 
 Seconds processorTime() {
     return Seconds(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
@@ -46,7 +53,7 @@ std::optional<std::string> Search::run() {
     Seconds lastNews = start;
     Seconds lastSweep = start;
     Seconds lastReport = start;
-    while (solution_.empty()) {
+    while (solution_.empty() || def_.exploresAll) {
         const std::size_t places = archive_.placeCount();
         for (int i = 0; i < 20; ++i) explore(archive_.pick(random_), searchingBeats);
 
@@ -71,7 +78,7 @@ std::optional<std::string> Search::run() {
     return solution_.empty() ? std::nullopt : std::optional(toScript(solution_, framesToBeat_));
 }
 
-void Search::shorten(std::vector<Steer> run) {
+std::vector<std::uint64_t> Search::placesAlong(const std::vector<Steer>& run) {
     rewindable::rewind(archive_.entries().front().snapshot);
     std::vector<std::uint64_t> route;
     for (const Steer steer : run) {
@@ -79,7 +86,11 @@ void Search::shorten(std::vector<Steer> run) {
         if (std::ranges::count(route, place) == 0) route.push_back(place);
         playBeat(steer);
     }
-    for (const std::uint64_t place : route) {
+    return route;
+}
+
+void Search::shorten(std::vector<Steer> run) {
+    for (const std::uint64_t place : placesAlong(run)) {
         for (int i = 0; i < triesPerPlace; ++i) {
             if (const auto* entry = archive_.pickEarly(place, random_)) explore(*entry, shorteningBeats);
         }
@@ -125,6 +136,75 @@ int Search::playBeat(Steer steer) {
     }
     framesPlayed_ += frames;
     return frames;
+}
+
+std::vector<Stranding> Search::findStranded(Seconds budget) {
+    const Seconds start = processorTime();
+    std::vector<const Archive::Entry*> sample;
+    // The solution's places lead on to the flag.
+    const std::vector<std::uint64_t> route = placesAlong(solution_);
+    std::unordered_set<std::uint64_t> places(route.begin(), route.end());
+    for (const Archive::Entry& entry : archive_.entries()) {
+        if (places.insert(entry.situation.place()).second) sample.push_back(&entry);
+    }
+    for (std::size_t i = sample.size(); i > 1; --i) {
+        std::swap(sample[i - 1], sample[static_cast<std::size_t>(random_.below(static_cast<int>(i)))]);
+    }
+
+    std::vector<Stranding> found;
+    std::unordered_map<std::uint64_t, std::size_t> byWorld;
+    for (const Archive::Entry* entry : sample) {
+        if (processorTime() - start > budget) break;
+        if (std::ranges::any_of(std::views::iota(0, strandedTries), [&](int) { return playsOn(*entry); }))
+            continue;
+        const Situation& situation = entry->situation;
+        if (const auto known = byWorld.find(situation.world); known != byWorld.end()) {
+            ++found[known->second].places;
+        } else if (const Outlook outlook = lookAhead(*entry); outlook != Outlook::GetsOn) {
+            byWorld.emplace(situation.world, found.size());
+            rewindable::rewind(entry->snapshot);
+            found.push_back({situation.cell, situation.stars, observer_.spent(), outlook == Outlook::CanDie});
+        }
+    }
+    rewindable::rewind(archive_.entries().front().snapshot);
+    return found;
+}
+
+bool Search::playsOn(const Archive::Entry& from) {
+    rewindable::rewind(from.snapshot);
+    RandomSteering steering(random_, from.beats.empty() ? Steer::None : from.beats.back());
+    for (int beat = 0; beat < strandedBeats; ++beat) {
+        playBeat(steering.next(game_.getBallActionState() != GAME_PLAY_BALL_ACTION_STATE::None));
+        if (!game_.isPlaying() || observer_.observe().progress != from.situation.progress) return true;
+    }
+    return false;
+}
+
+Search::Outlook Search::lookAhead(const Archive::Entry& from) {
+    // A search of its own, as the main one but with any news as its goal.
+    Outlook outlook = Outlook::Stuck;
+    Archive near;
+    rewindable::rewind(from.snapshot);
+    near.offer(from.situation, from.beats);
+    for (const Seconds start = processorTime(); processorTime() - start < escapeTime;) {
+        const Archive::Entry& entry = near.pick(random_);
+        rewindable::rewind(entry.snapshot);
+        std::vector<Steer> beats = entry.beats;
+        RandomSteering steering(random_, beats.empty() ? Steer::None : beats.back());
+        for (int beatsLeft = searchingBeats; beatsLeft > 0; --beatsLeft) {
+            beats.push_back(steering.next(game_.getBallActionState() != GAME_PLAY_BALL_ACTION_STATE::None));
+            playBeat(beats.back());
+            if (game_.getBallState() == GAME_PLAY_BALL_STATE::Clear) return Outlook::GetsOn;
+            if (!game_.isPlaying()) {
+                outlook = Outlook::CanDie;
+                break;
+            }
+            const Situation now = observer_.observe();
+            if (now.progress != from.situation.progress) return Outlook::GetsOn;
+            if (near.offer(now, beats)) beatsLeft = searchingBeats;
+        }
+    }
+    return outlook;
 }
 
 std::string Search::progress() const {

@@ -18,8 +18,22 @@ struct SearchDef {
     Seconds budget{};
     /// A solution has to be shorter than this.
     Seconds longestRun{};
+    /// Goes on for the whole budget after a solution is found, to see more of the stage.
+    bool exploresAll = false;
     /// Told every few seconds how far the search is.
     std::function<void(const std::string&)> onProgress;
+};
+
+/// A moment from which the ball lives on but gets nowhere.
+struct Stranding {
+    Cell cell;
+    int stars = 0;
+    /// What is taken or broken, and the item held.
+    std::string spent;
+    /// Whether a person could end the attempt there by steering into a hazard or a fall.
+    bool canDie = false;
+    /// How many places in the same state of the world random play left as idle, this one among them.
+    int places = 1;
 };
 
 /// Looks for keys that take every star and reach the end flag, by playing on at random from the rarest of the
@@ -32,6 +46,11 @@ public:
     /// The driver's lines from here to the clear.
     std::optional<std::string> run();
 
+    /// Archived moments from which random play, for a good while, neither dies, nor clears, nor takes or
+    /// switches anything, and from which a short search cannot get anything done either: one for each state
+    /// of the world, found within that much processor time.
+    std::vector<Stranding> findStranded(Seconds budget);
+
     /// One line on how far the search has got.
     std::string progress() const;
     /// The stage, with the cells that the ball has reached marked by the most stars that it had there.
@@ -40,8 +59,16 @@ public:
 private:
     /// Plays on at random until so many beats have brought nothing new.
     void explore(const Archive::Entry& from, int fruitlessBeats);
+    /// The places that the ball passes on that run, in order, each once.
+    std::vector<std::uint64_t> placesAlong(const std::vector<Steer>& run);
     /// Random play wanders. This sweeps along a run, going on from the soonest arrival at each of its places.
     void shorten(std::vector<Steer> run);
+    /// Whether a random continuation from there dies, clears, or takes or switches something.
+    bool playsOn(const Archive::Entry& from);
+    enum class Outlook { GetsOn, CanDie, Stuck };
+    /// What a short search from there finds: a clear or something taken or switched, else whether the ball
+    /// can at least die.
+    Outlook lookAhead(const Archive::Entry& from);
     /// Plays one beat, and returns the frames that it took: fewer when the attempt ends.
     int playBeat(Steer steer);
 

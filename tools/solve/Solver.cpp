@@ -122,8 +122,15 @@ bool solve(const SolverDef& def) {
         return true;
     }
 
-    Search search(driver, {def.seed, def.budget, task.longestRun, say});
+    Search search(driver, {def.seed, def.budget, task.longestRun, def.strandedBudget > 0s, say});
     const std::optional<std::string> keys = search.run();
+    if (def.strandedBudget > 0s) {
+        for (const Stranding& stuck : search.findStranded(def.strandedBudget)) {
+            say(fmt::format("stranded alive at {},{} with {} stars, in {} places of that kind ({}); gone: {}",
+                            stuck.cell.x, stuck.cell.y, stuck.stars, stuck.places,
+                            stuck.canDie ? "it can steer to its death" : "with no way to die", stuck.spent));
+        }
+    }
     if (!keys) {
         say("not solved: " + search.progress() +
             "\nThe most stars held in each cell (? is an object never reached):\n" + search.reachedMap());

@@ -19,6 +19,8 @@ struct SolverDef {
     bool keepsSolution = false;
     /// The game's tuning file (its "config.txt"), or empty for the shipped tuning.
     std::filesystem::path tuning;
+    /// Processor time for looking, after the search, for moments where the ball lives on but gets nowhere.
+    Seconds strandedBudget{};
 };
 
 /// Searches one stage, replays what it finds in a fresh game, writes it to the solutions and prints the

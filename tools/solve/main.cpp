@@ -77,8 +77,14 @@ int main(int argc, char** argv) try {
     app.add_flag("--keep", def.keepsSolution, "Leave a solution alone that still wins");
     app.add_option("--tuning", def.tuning, "Plays with this file as the game's config.txt")
         ->check(CLI::ExistingFile);
+    double strandedSeconds = 0;
+    app.add_option(
+        "--stranded", strandedSeconds,
+        "Searches for the whole time, then spends this much more on each stage looking for moments "
+        "where the ball lives on but gets nowhere");
     CLI11_PARSE(app, argc, argv);
     def.budget = Seconds(seconds);
+    def.strandedBudget = Seconds(strandedSeconds);
 
     const std::set<std::string> unsolved = solveAll(stages, def, jobs);
     for (const std::string& stage : unsolved) fmt::print(stderr, "vantor-solve: no solution for {}\n", stage);
