@@ -17,6 +17,9 @@ namespace {
 constexpr Seconds longestWait = 15s;
 /// The first rows of the match stage table are for everyone, the rest for two players who have come this far.
 constexpr int easyStageCount = 30;
+/// Each physics step brings word from the opponent, but it takes a moment on its way: one heard this shortly
+/// before play began here was still there when it began.
+constexpr Seconds messageDelay = 0.25s;
 constexpr int veteranStageIndex = 100;
 
 std::string idAt(const std::vector<std::string>& ids, int index) {
@@ -149,7 +152,7 @@ bool AndroidGameService::hasRaceBegun() const {
     const MgrGamePlay& game = mInstance.gamePlay();
     const GAME_PLAY_STATE state = game.getGamePlayState();
     return hasStage_ && state != GAME_PLAY_STATE::MULTI_LOADING_WAIT && state != GAME_PLAY_STATE::READY &&
-           opponentHeardAt_ >= game.gameStartTime;
+           opponentHeardAt_ + messageDelay >= game.gameStartTime;
 }
 
 bool AndroidGameService::isShowingMatch() const {
