@@ -16,9 +16,10 @@ struct Strand {
     const char* keys;
     /// Whether the ball gets out alive, to the right of this column; otherwise it dies.
     std::optional<int> outPast;
-    /// Where the script leaves the ball, as its stars and the columns and rows it may bounce in; null for a
-    /// ball that falls on at once.
+    /// The stars the script takes on its way there.
     int stars;
+    /// The first and last cell of the box it leaves the ball bouncing in; none for a ball that falls on at
+    /// once.
     std::optional<std::pair<Cell, Cell>> pocket;
 };
 
