@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/Files.h"
+#include "gameplay/MgrGamePlay.h"
+#include "support/Game.h"
+
+namespace vantor::test {
+namespace {
+
+/// A place in a shipped stage where a ball once bounced on alive with no way on. Its script, in
+/// tests/solutions/strands, plays the stage into that place; then these keys try to leave it.
+struct Strand {
+    const char* stage;
+    const char* keys;
+    /// Whether the ball gets out alive, to the right of this column; otherwise it dies.
+    std::optional<int> outPast;
+    /// The stars the script takes on its way there.
+    int stars;
+    /// The first and last cell of the box it leaves the ball bouncing in; none for a ball that falls on at
+    /// once.
+    std::optional<std::pair<Cell, Cell>> pocket;
+};
+
+const Strand strands[] = {
+    // Both teleports spent inside the cup's handle: a dash pad low in its wall lets the ball back out.
+    {"287_tea_for_one", "key down right", 4, 2, std::pair{Cell{2, 9}, Cell{3, 11}}},
+    // Dropped from the risen lift onto the lower line: the line runs on past the shaft, off the stage.
+    {"227_one_step_aside", "key down right", std::nullopt, 2, std::pair{Cell{13, 8}, Cell{21, 11}}},
+    // Dropped into the first lift's shaft after its star: the shaft is open below.
+    {"189_over_and_under", "", std::nullopt, 1, std::nullopt},
+};
+
+void PrintTo(const Strand& strand, std::ostream* out) {
+    *out << strand.stage;
+}
+
+class StrandTest : public testing::TestWithParam<Strand> {};
+
+TEST_P(StrandTest, LetsTheBallOutOrKillsIt) {
+    const Strand& strand = GetParam();
+    const auto script =
+        readFile(sourceFolder() / "tests/solutions/strands" / (strand.stage + std::string(".txt")));
+    ASSERT_TRUE(script);
+
+    Game game;
+    game.lobby();
+    game.run(*script);
+    const MgrGamePlay& play = game.get<MgrGamePlay>();
+    const auto cell = [&] { return play.getCoordinate({game.ball().x, game.ball().y}); };
+    GameState before = game.state();
+    ASSERT_EQ(before.playState, "PLAY");
+    ASSERT_EQ(before.stars, strand.stars) << "the script no longer reaches the place";
+    if (strand.pocket) {
+        const auto [first, last] = *strand.pocket;
+        const Cell at = cell();
+        ASSERT_TRUE(at.x >= first.x && at.x <= last.x && at.y >= first.y && at.y <= last.y)
+            << "the script leaves the ball at " << at.x << "," << at.y;
+        EXPECT_EQ(before.actionState, "None");
+    }
+
+    game.run(fmt::format("{}\nframes 1", strand.keys));
+    bool died = false;
+    const bool isDone = game.runUntil(
+        [&] {
+            const GameState now = game.state();
+            died = died || std::ranges::count(now.sounds, "sn5") > 0;
+            return died || (strand.outPast && cell().x > *strand.outPast);
+        },
+        15s);
+    ASSERT_TRUE(isDone) << "still alive at " << cell().x << "," << cell().y;
+    EXPECT_EQ(died, !strand.outPast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StrandTest, testing::ValuesIn(strands),
+                         [](const auto& test) { return std::string(test.param.stage); });
+
+}  // namespace
+}  // namespace vantor::test
