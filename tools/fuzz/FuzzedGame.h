@@ -27,7 +27,7 @@ public:
     void tryToClick(std::initializer_list<std::string_view> buttons);
 
     /// Far from every button. Under the pointer, each change of screen has the game look for the topmost
-    /// button, which took about as long as the rest of an input; the targets press buttons without it.
+    /// button, which took nearly half of an input's time; the targets press buttons without it.
     void keepPointerAway();
     /// Settles in the lobby and takes what an input may change there: the player's record and ids, the
     /// tuning, the shop's values and the defaults that the override files replace. Keeps the pointer away.
