@@ -113,9 +113,11 @@ void Driver::keepToRealTime() {
     const auto now = steady_clock::now();
     const auto last = lastDue_ && now - *lastDue_ < 100ms ? *lastDue_ : now;
     const auto due = last + duration_cast<nanoseconds>(frameTime_);
-    for (microseconds nap = 100us; engine().needsRealTime() && steady_clock::now() < due;) {
+    const microseconds longestNap = def_.watchesClosely ? 20us : 2000us;
+    for (microseconds nap = std::min(100us, longestNap);
+         engine().needsRealTime() && steady_clock::now() < due;) {
         std::this_thread::sleep_until(std::min(due, steady_clock::now() + nap));
-        nap = std::min(nap + nap / 2, 2000us);
+        nap = std::min(nap + nap / 2, longestNap);
     }
     lastDue_ = std::min(due, steady_clock::now());
 }

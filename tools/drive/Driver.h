@@ -29,6 +29,9 @@ struct DriverDef {
     int fps = 60;
     /// What the calendar shows at first; it goes on with the simulated clock.
     std::chrono::system_clock::time_point date = std::chrono::system_clock::now();
+    /// A frame that waits for the real world looks more often whether the wait is over, at the cost of more
+    /// wake-ups, so that a reply from this machine holds it up hardly longer than the reply takes.
+    bool watchesClosely = false;
 };
 
 /// Runs the real game without a window, on a simulated clock. The game starts with the first call that needs

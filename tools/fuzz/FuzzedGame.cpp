@@ -50,7 +50,9 @@ struct FuzzedGame::Baseline {
 };
 
 FuzzedGame::FuzzedGame(std::string server)
-    : Driver({.settings = {.folder = path(), .server = std::move(server)}, .date = localNoon()}) {}
+    : Driver({.settings = {.folder = path(), .server = std::move(server)},
+              .date = localNoon(),
+              .watchesClosely = true}) {}
 
 FuzzedGame::~FuzzedGame() = default;
 
@@ -96,7 +98,12 @@ bool FuzzedGame::isCovered(const Node& node) {
     return top != nullptr;
 }
 
+void FuzzedGame::keepPointerAway() {
+    movePointer({-1e5f, -1e5f});
+}
+
 void FuzzedGame::keepBaseline() {
+    keepPointerAway();
     lobby();
     settle();
     const UserData& user = UserData::instance(engine());

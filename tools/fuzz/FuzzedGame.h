@@ -26,8 +26,11 @@ public:
     /// overlay hides.
     void tryToClick(std::initializer_list<std::string_view> buttons);
 
+    /// Far from every button. Under the pointer, each change of screen has the game look for the topmost
+    /// button, which took nearly half of an input's time; the targets press buttons without it.
+    void keepPointerAway();
     /// Settles in the lobby and takes what an input may change there: the player's record and ids, the
-    /// tuning, the shop's values and the defaults that the override files replace.
+    /// tuning, the shop's values and the defaults that the override files replace. Keeps the pointer away.
     void keepBaseline();
     /// Lets the replies of this input arrive, leaves whatever screen, dialog or ad is showing for the lobby,
     /// and puts back what `keepBaseline` took, the random numbers and the time scale too, so that the next

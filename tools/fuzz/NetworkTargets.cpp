@@ -120,6 +120,7 @@ class MatchTarget : public Target {
 public:
     MatchTarget() {
         game_.keepBaseline();
+        opponent_.keepPointerAway();
         opponent_.lobby();
         opponent_.settle();
     }
@@ -158,7 +159,7 @@ private:
         while (gameService(game_.engine()).State() != state) {
             if (std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error("the room does not open");
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(20us);
             for (FuzzedGame* player : {&game_, &opponent_}) player->engine().runFrame(0s);
         }
     }
