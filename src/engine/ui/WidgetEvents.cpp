@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 
 namespace vantor {
@@ -22,12 +23,67 @@ bool WidgetEvents::coversPointer() {
 TouchBox* WidgetEvents::catcherAt(Vec2 pixels) {
     gatherAt(pixels);
     if (candidates_.size() <= 1) return candidates_.empty() ? nullptr : candidates_.front();
-    placeWidgets(engine_, placed_);
-    for (const PlacedWidget& placed : std::views::reverse(placed_)) {
-        const auto found = std::ranges::find(candidates_, placed.widget);
-        if (found != candidates_.end()) return *found;
+    // Of those under the point, the one drawn last, as `placeWidgets` orders them. Placing the whole scene
+    // on each change under a screen-wide blocker cost more than the rest of the frame.
+    TouchBox* top = nullptr;
+    DrawingPlace topPlace;
+    for (TouchBox* candidate : candidates_) {
+        DrawingPlace place = drawingPlaceOf(*candidate);
+        if (place.line.empty() || place.line.front() != &engine_.scene()) continue;
+        if (!top || comesBefore(topPlace, place)) {
+            top = candidate;
+            topPlace = std::move(place);
+        }
     }
-    return nullptr;
+    return top;
+}
+
+WidgetEvents::DrawingPlace WidgetEvents::drawingPlaceOf(const Widget& widget) {
+    DrawingPlace place{.widget = &widget};
+    for (const Node* node = &widget.node(); node; node = node->parent()) place.line.push_back(node);
+    std::ranges::reverse(place.line);
+    for (std::size_t depth = 0; depth < place.line.size(); ++depth) {
+        if (const auto* panel = place.line[depth]->get<Panel>()) {
+            place.panelDepth += panel->depth;
+            place.panelLevel = static_cast<int>(depth);
+        }
+    }
+    return place;
+}
+
+bool WidgetEvents::comesBefore(const DrawingPlace& a, const DrawingPlace& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+    // The panels' places in the tree; no panel at all comes first.
+    if (a.panelLevel < 0 || b.panelLevel < 0) {
+        if (a.panelLevel != b.panelLevel) return a.panelLevel < b.panelLevel;
+    } else if (const int order = treeOrder(a.line, a.panelLevel + 1, b.line, b.panelLevel + 1); order != 0) {
+        return order < 0;
+    }
+    if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
+    if (const int order = treeOrder(a.line, a.line.size(), b.line, b.line.size()); order != 0)
+        return order < 0;
+    // Two widgets of one node come in the order of its components.
+    const auto& components = a.widget->node().components();
+    const auto indexOf = [&](const Widget* widget) {
+        return std::ranges::find(components, widget, &std::unique_ptr<Component>::get) - components.begin();
+    };
+    return indexOf(a.widget) < indexOf(b.widget);
+}
+
+int WidgetEvents::treeOrder(std::span<const Node* const> a, std::size_t aLength,
+                            std::span<const Node* const> b, std::size_t bLength) {
+    const std::size_t common = std::min(aLength, bLength);
+    for (std::size_t i = 1; i < common; ++i) {
+        if (a[i] == b[i]) continue;
+        // Siblings under a[i - 1]: the earlier child comes first, parents before their children.
+        const Node& parent = *a[i - 1];
+        for (std::size_t child = 0; child < parent.childCount(); ++child) {
+            if (&parent.child(child) == a[i]) return -1;
+            if (&parent.child(child) == b[i]) return 1;
+        }
+        return 0;
+    }
+    return aLength < bLength ? -1 : aLength > bLength ? 1 : 0;
 }
 
 void WidgetEvents::deliver() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/Roster.h"
@@ -35,6 +36,22 @@ private:
     void remove(TouchBox& catcher);
     void setFocus(TouchBox* catcher);
     void gatherAt(Vec2 pixels);
+
+    /// What decides the order in which a widget is drawn.
+    struct DrawingPlace {
+        const Widget* widget = nullptr;
+        /// Its node and those above it, from the root down.
+        std::vector<const Node*> line;
+        int panelDepth = 0;
+        /// Where in `line` the nearest panel is, or -1.
+        int panelLevel = -1;
+    };
+    static DrawingPlace drawingPlaceOf(const Widget& widget);
+    /// Whether `a` is drawn before `b`.
+    static bool comesBefore(const DrawingPlace& a, const DrawingPlace& b);
+    /// Compares the last nodes of the two lines cut to those lengths, parents first: -1, 0 or 1.
+    static int treeOrder(std::span<const Node* const> a, std::size_t aLength, std::span<const Node* const> b,
+                         std::size_t bLength);
     /// The pointer in the scene's units, from the camera, so that a camera that moves drags nothing.
     Vec2 pointerInView() const;
 
@@ -42,7 +59,6 @@ private:
     Roster<TouchBox> catchers_{&TouchBox::catcherPlace_};
     /// Kept between calls for their capacity.
     std::vector<TouchBox*> candidates_;
-    std::vector<PlacedWidget> placed_;
 
     /// Each of these is live, or null.
     TouchBox* hovered_ = nullptr;
