@@ -42,6 +42,20 @@ bool pathEndsIn(const Node& node, std::string_view end) {
     return end.ends_with('/') && node.parent() && pathEndsIn(*node.parent(), end.substr(0, end.size() - 1));
 }
 
+/// The first node under `node` whose path ends in `path`, and is switched on. Sets `first` to the first of
+/// any state. Called for each button that a script or a fuzzer presses, so it stops early, and it compares
+/// `own`, the last name of the path, before the whole.
+Node* firstActiveNamed(Node& node, std::string_view path, std::string_view own, Node*& first) {
+    if (node.name() == own && pathEndsIn(node, path)) {
+        if (node.isActive()) return &node;
+        if (!first) first = &node;
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        if (Node* found = firstActiveNamed(node.child(i), path, own, first)) return found;
+    }
+    return nullptr;
+}
+
 /// The node's own, or else the first below it that is switched on.
 template <class Widget>
 const Widget* shownBy(const Node& node) {
@@ -103,9 +117,9 @@ std::vector<Node*> Driver::nodesNamed(std::string_view name) {
 }
 
 Node* Driver::findNode(std::string_view name) {
-    const std::vector<Node*> nodes = nodesNamed(name);
-    const auto active = std::ranges::find_if(nodes, &Node::isActive);
-    return active != nodes.end() ? *active : nodes.empty() ? nullptr : nodes.front();
+    Node* first = nullptr;
+    Node* active = firstActiveNamed(engine().scene(), name, name.substr(name.rfind('/') + 1), first);
+    return active ? active : first;
 }
 
 NodeState Driver::node(std::string_view name) {
