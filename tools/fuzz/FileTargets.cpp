@@ -2,6 +2,7 @@
 #include "editor/DenyWord.h"
 #include "engine/Files.h"
 #include "engine/draw/Typesetter.h"
+#include "engine/ui/Words.h"
 #include "fuzz/FuzzedGame.h"
 #include "fuzz/Target.h"
 #include "gameplay/MgrGamePlay.h"
@@ -131,7 +132,8 @@ private:
         });
     }
 
-    /// The shipped texts first, so that a short or bad override leaves none blank.
+    /// The shipped texts first, so that a short or bad override leaves none blank. Reading the shipped tables
+    /// took a fifth of each input, so what they come to in each language is kept.
     void readTexts() {
         Engine& engine = game_.engine();
         UserData& user = UserData::instance(engine);
@@ -141,10 +143,26 @@ private:
             user.mLanguage = language;
             strings.Initialize("var", user.mLanguage, user.mLocale, data);
         };
-        readTable(engine.resources(), "Tables/StringTable", readStrings);
+        const auto [shipped, isNew] =
+            shippedStrings_.try_emplace({language, user.mLocale}, strings, std::string());
+        if (isNew) {
+            readTable(engine.resources(), "Tables/StringTable", readStrings);
+            shipped->second = {strings, user.mLanguage};
+        } else {
+            strings = shipped->second.first;
+            user.mLanguage = shipped->second.second;
+        }
         readOverrideTable(engine, "StringTable.txt", readStrings);
-        readTable(engine.resources(), "Tables/WordTable",
-                  [&](std::string_view data) { strings.initializeWords("var", user.mLanguage, data); });
+
+        Words& words = engine.get<Words>();
+        const auto [shippedWords, areNew] = shippedWords_.try_emplace(user.mLanguage);
+        if (areNew) {
+            readTable(engine.resources(), "Tables/WordTable",
+                      [&](std::string_view data) { strings.initializeWords("var", user.mLanguage, data); });
+            shippedWords->second = words.source();
+        } else {
+            words.setSource(shippedWords->second);
+        }
         engine.get<Typesetter>().setLanguage(replaceAll(user.mLanguage, "_", "-"));
     }
 
@@ -161,6 +179,10 @@ private:
 
     FuzzedGame game_;
     std::vector<StageTableData> shippedStages_;
+    /// By the language and locale asked for: the shipped strings and the language that they settled on.
+    std::map<std::pair<std::string, std::string>, std::pair<StringTable, std::string>> shippedStrings_;
+    /// By language.
+    std::map<std::string, Words::Source> shippedWords_;
 };
 
 }  // namespace
