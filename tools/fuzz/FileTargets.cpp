@@ -7,6 +7,7 @@
 #include "fuzz/Target.h"
 #include "gameplay/MgrGamePlay.h"
 #include "platform/Preferences.h"
+#include "shell/GameDebug.h"
 #include "shell/OverrideTable.h"
 #include "shell/RootBase.h"
 #include "shell/RootData.h"
@@ -143,8 +144,8 @@ private:
             user.mLanguage = language;
             strings.Initialize("var", user.mLanguage, user.mLocale, data);
         };
-        const auto [shipped, isNew] =
-            shippedStrings_.try_emplace({language, user.mLocale}, strings, std::string());
+        const auto [shipped, isNew] = shippedStrings_.try_emplace(
+            {language, user.mLocale, GameDebug::instance(engine).DEFAULT_LANGUAGE}, strings, std::string());
         if (isNew) {
             readTable(engine.resources(), "Tables/StringTable", readStrings);
             shipped->second = {strings, user.mLanguage};
@@ -179,8 +180,10 @@ private:
 
     FuzzedGame game_;
     std::vector<StageTableData> shippedStages_;
-    /// By the language and locale asked for: the shipped strings and the language that they settled on.
-    std::map<std::pair<std::string, std::string>, std::pair<StringTable, std::string>> shippedStrings_;
+    /// By the language, the locale and the default language that config.txt may set, all of which choose the
+    /// column: the shipped strings and the language that they settled on.
+    std::map<std::tuple<std::string, std::string, std::string>, std::pair<StringTable, std::string>>
+        shippedStrings_;
     /// By language.
     std::map<std::string, Words::Source> shippedWords_;
 };
