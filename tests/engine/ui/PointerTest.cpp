@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "WidgetScene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
@@ -62,6 +64,45 @@ TEST_F(PointerTest, WhatLooksOnTopCatchesThePointerWithinItsClips) {
     EXPECT_THAT(heard(), IsEmpty());
     moveTo({-2000, 0});
     EXPECT_TRUE(events.coversPointer()) << "a pointer held outside the window must not steer under a dialog";
+}
+
+TEST_F(PointerTest, OverlappingButtonsTakeThePointerInTheOrderInWhichTheyAreDrawn) {
+    // Panels' depths add up, equal ones go by their places in the tree, and within a panel the widgets' own
+    // depths come before the tree.
+    const std::string button = R"("Button": {"size": 400, "onClick": "note")";
+    show(R"({"name": "low", )" + button + R"(, "depth": 5}},
+            {"name": "first", "Panel": {"depth": 1}, "children": [
+                {"name": "deep", )" +
+         button + R"(, "depth": 3}},
+                {"name": "shallow", )" +
+         button + R"(}, "children": [{"name": "child", )" + button + R"(}}]},
+                {"name": "inner", "Panel": {"depth": -1}, "children": [
+                    {"name": "sunk", )" +
+         button + R"(, "depth": 9}}]}]},
+            {"name": "second", "Panel": {"depth": 1}, "children": [{"name": "later", )" +
+         button + R"(}}]},
+            {"name": "top", "Panel": {"depth": 2}, "children": [{"name": "over", )" +
+         button + R"(}}]},
+            {"name": "bare", )" +
+         button + R"(}})");
+    std::vector<PlacedWidget> drawn;
+    placeWidgets(engine, drawn);
+    std::vector<std::string> drawnFromTheTop;
+    for (const PlacedWidget& widget : std::views::reverse(drawn))
+        drawnFromTheTop.push_back(widget.widget->node().name());
+
+    std::vector<std::string> caught;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        click({10, 10});
+        for (const std::string& name : heard()) {
+            caught.push_back(name);
+            engine.scene().forEach([&](Node& node) {
+                if (node.name() == name) node.setActive(false);
+            });
+        }
+    }
+    EXPECT_THAT(caught, ElementsAre("over", "later", "deep", "child", "shallow", "sunk", "low", "bare"));
+    EXPECT_EQ(caught, drawnFromTheTop);
 }
 
 TEST_F(PointerTest, FeedbackChangesOnlyThePictureAndEndsWhenHidden) {
