@@ -164,7 +164,8 @@ void Node::syncComponents() {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sync();
     for (std::size_t i = 0; i < children_.size();) {
         Node* child = children_[i].get();
-        child->syncComponents();
+        // One that is switched off itself stayed off, as `markActivity` left it.
+        if (child->isActiveSelf_) child->syncComponents();
         i = i < children_.size() && children_[i].get() == child ? i + 1 : 0;
     }
 }
