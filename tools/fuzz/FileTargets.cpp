@@ -93,6 +93,7 @@ public:
     FuzzedGame* baselineGame() override { return &game_; }
 
 private:
+    static constexpr std::size_t keptLanguages = 64;
     static constexpr std::array files{"config.txt", "shopProduct.txt", "localization.txt",
                                       "StageTableData.txt", "StringTable.txt"};
 
@@ -144,6 +145,9 @@ private:
             user.mLanguage = language;
             strings.Initialize("var", user.mLanguage, user.mLocale, data);
         };
+        // The files name any language, so the kept ones are let go now and then.
+        if (shippedStrings_.size() > keptLanguages) shippedStrings_.clear();
+        if (shippedWords_.size() > keptLanguages) shippedWords_.clear();
         const auto [shipped, isNew] = shippedStrings_.try_emplace(
             {language, user.mLocale, GameDebug::instance(engine).DEFAULT_LANGUAGE}, strings, std::string());
         if (isNew) {
