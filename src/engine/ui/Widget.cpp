@@ -75,6 +75,8 @@ void placeWidgets(Engine& engine, std::vector<PlacedWidget>& widgets) {
     if (!camera) return;
     const Transform view{-smoothedSceneTransform(camera->node()).position};
     Placer{widgets}.place(engine.scene(), {.transform = view, .alpha = 1});
+    // `WidgetEvents::comesBefore` finds the top one under the pointer by the same order without placing the
+    // scene: a change here goes there too, and PointerTest holds the two together.
     std::ranges::sort(widgets, {}, [](const PlacedWidget& placed) {
         return std::tuple(placed.panelDepth, placed.panelOrder, placed.widget->depth, placed.order);
     });
