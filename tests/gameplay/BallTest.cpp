@@ -97,6 +97,33 @@ TEST_F(BallTest, DiesJustBeyondEachEdgeOfTheMap) {
     }
 }
 
+TEST_F(BallTest, IsOutOfSightWhileWhollyBesideTheScreenThoughAliveThere) {
+    int hidden = 0;
+    game.afterFrame = [&] { hidden += manager().isPlaying() && !ball().isInSight(); };
+    // Off a ledge at the edge of the map, around its outside and back onto the floor below.
+    for (const bool isLeft : {true, false}) {
+        std::vector<std::string> rows(14, std::string(26, '.'));
+        rows[5][1] = 'S';
+        rows[6].replace(0, 2, "##");
+        rows[12][6] = 'E';
+        rows[13] = std::string(26, '#');
+        if (!isLeft) std::ranges::for_each(rows, [](std::string& row) { std::ranges::reverse(row); });
+        play(rows);
+        const float side = isLeft ? -1 : 1;
+        const float screenEdge = game.get<RootData>().m_realScreenSize.x / 2;
+        hidden = 0;
+
+        game.keyDown(isLeft ? Key::Left : Key::Right);
+        ASSERT_TRUE(game.runUntil([&] { return ball().position().x * side > screenEdge + 5; }));
+        EXPECT_TRUE(ball().isInSight()) << "Part of the ball is still on the screen";
+        EXPECT_EQ(hidden, 0);
+        game.run("key up left\nkey up right");
+        game.keyDown(isLeft ? Key::Right : Key::Left);
+        ASSERT_TRUE(game.reaches("CLEAR")) << isLeft;
+        EXPECT_GT(hidden, 10) << isLeft;
+    }
+}
+
 TEST_F(BallTest, TheCameraFollowsOnALargeMapAndStopsAtItsEdges) {
     std::vector<std::string> rows(20, std::string(30, '.'));
     rows[2][1] = 'S';
