@@ -242,6 +242,7 @@ TEST(BadDisk, WhereADamagedFileCannotBeSetAsideAsEverTheSpareServesAndOneIsKept)
         {"no second name and no room", true, true},
         {"read-only", false, false},
     };
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can give a file to another owner.";
     if (readFile("/proc/sys/fs/protected_hardlinks").value_or("0").starts_with('0'))
         GTEST_SKIP() << "The system makes second names for files that others own.";
     for (const auto& [folder, isFull, setsAside] : folders) {
