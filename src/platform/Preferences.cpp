@@ -103,6 +103,7 @@ bool Preferences::save() {
     const auto content = encode_(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
     std::error_code error =
         content ? replaceFile(file_, *content) : make_error_code(std::errc::not_supported);
+    lastSaveFailed_ = static_cast<bool>(error);
     if (error) {
         logError(fmt::format("Cannot save {}: {}", file_.string(), error.message()));
         return false;
@@ -147,6 +148,12 @@ std::optional<Preferences::Values> Preferences::read(const fs::path& file) const
     return values;
 }
 
+void Preferences::keepSpare() const {
+    std::error_code error;
+    fs::create_hard_link(file_, spareFile(), error);
+    if (error) fs::copy_file(file_, spareFile(), error);
+}
+
 fs::path Preferences::spareFile() const {
     return file_.string() + ".spare";
 }
@@ -166,6 +173,8 @@ void Preferences::setAside() const {
         if (!error) {
             std::error_code unknown;
             fs::rename(spareFile(), file_, unknown);
+            // Until a save makes a new one, the file is the only good copy.
+            if (!unknown) keepSpare();
         }
     }
     logError(fmt::format("{} is damaged; {}", file_.string(),

@@ -44,6 +44,8 @@ public:
     /// Puts the changes on disk before it returns. A failure is logged and keeps the old file, and the next
     /// save tries again.
     bool save();
+    /// The changes are not on disk: the last save that had some to write failed.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
 
 protected:
     /// Turns the JSON text into the content of the file, and back. None is a failure.
@@ -61,12 +63,15 @@ private:
     /// Keeps the damaged file under another name. Where there is no room for that, the spare takes its place,
     /// so it has to be read first.
     void setAside() const;
+    /// A second name for the file where the folder allows one, else a copy.
+    void keepSpare() const;
 
     std::filesystem::path file_;
     Coding encode_;
     Coding decode_;
     Values values_;
     bool hasChanged_ = false;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace vantor

@@ -106,9 +106,7 @@ void FrameMainLobby::grantAttendance() {
     UserData& user = userData();
     const int next = toInt(user.getAttendDayIndex() + 1.0);
     if (!rootData().canAttend() || next < 0) return;
-    user.addCoin(ATTEND_DATA::ATTEND_REWARD[next % ATTEND_DATA::ALL_DAY]);
-    user.setAttendDayIndex(next);
-    user.setAttendTime(localNow(engine()));
+    user.attend(next, ATTEND_DATA::ATTEND_REWARD[next % ATTEND_DATA::ALL_DAY], localNow(engine()));
     root().AttachFrame(FRAME_NAME::ModalAttend);
 }
 

@@ -105,10 +105,7 @@ void FrameModalShop::onClickItemProduct(Node& obj) {
         return;
     }
 
-    // An override file may make a pack so large that the sum overflows.
-    const double owned = userData().getItemCount(index);
-    userData().setItemCount(index, toInt(owned + product.PRODUCT_AMOUNT_ITEM[index]));
-    userData().addCoin(-price);
+    userData().buyItems(index, product.PRODUCT_AMOUNT_ITEM[index], price);
     updateGoldText();
     updateItemOwnText();
     root().Notify(NOTIFICATION_TYPE::UPDATE_USER_INFO);

@@ -29,6 +29,8 @@ public:
     /// Both are the virtual screen: 720 units high, and as wide as the aspect makes it.
     Vec2 m_manualSize{1280, 720};
     Vec2 m_realScreenSize{1280, 720};
+    /// The player has been told in this run that the progress could not be saved.
+    bool m_toldOfFailedSave = false;
     /// The start-up trail that the debug overlay shows.
     std::string logStr;
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "gameplay/MgrGamePlay.h"
+#include "platform/SecurePreferences.h"
 #include "play/FrameMainGamePlay.h"
 #include "services/QuarvelData.h"
 #include "shell/FrameMainLobby.h"
@@ -14,6 +15,7 @@
 #include "shell/FrameModalShop.h"
 #include "shell/GameDebug.h"
 #include "shell/RootData.h"
+#include "shell/StringTable.h"
 #include "shell/UserData.h"
 
 namespace vantor {
@@ -48,6 +50,7 @@ void RootGame::started() {
 void RootGame::update() {
     m_activatedModal = GetMostTopModal() != nullptr;
     if (input().wasPressed(Key::Escape)) routeBackKey();
+    warnOfFailedSave();
     if (GameDebug::instance(engine()).CHEET_OPEN_STAGE) showDebugOverlay();
 }
 
@@ -59,6 +62,17 @@ void RootGame::routeBackKey() {
     } else if (FrameBase* top = GetMostTopModal()) {
         top->Escape();
     }
+}
+
+void RootGame::warnOfFailedSave() {
+    bool& told = rootData().m_toldOfFailedSave;
+    const bool hasFailed =
+        engine().get<Preferences>().lastSaveFailed() || engine().get<SecurePreferences>().lastSaveFailed();
+    if (told || !hasFailed || isShowing(FRAME_NAME::ModalAlert) || IsLoadingActive()) return;
+    const auto* play = frame<FrameMainGamePlay>();
+    if (play && play->IsActive() && gamePlay().getGamePlayType() == GAME_PLAY_TYPE::MULTI_PLAY) return;
+    told = true;
+    ShowAlert(strings().SAVE_FAILED_MESSAGE);
 }
 
 void RootGame::Notify(NOTIFICATION_TYPE type, const std::any&, const std::any&) {

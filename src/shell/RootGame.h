@@ -15,6 +15,9 @@ private:
     void update() override;
 
     void routeBackKey();
+    /// Once a run, when the progress could not be put on the disk. It waits for another alert to close, and
+    /// for a match to end, as the opponent would not wait.
+    void warnOfFailedSave();
     void showDebugOverlay() const;
 };
 

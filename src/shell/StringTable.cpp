@@ -54,6 +54,7 @@ constexpr std::pair<std::string_view, Member> namedStrings[] = {
     {"TOOL_EXIT_MESSAGE", &StringTable::TOOL_EXIT_MESSAGE},
     {"REWARD_MESSAGE_0", &StringTable::REWARD_MESSAGE_0},
     {"REWARD_MESSAGE_1", &StringTable::REWARD_MESSAGE_1},
+    {"SAVE_FAILED_MESSAGE", &StringTable::SAVE_FAILED_MESSAGE},
     {"SHOP_ITEM_OWN", &StringTable::SHOP_ITEM_OWN},
     {"REWARD_CONTACT_TITLE", &StringTable::REWARD_CONTACT_TITLE},
     {"REWARD_CONTACT_MESSAGE", &StringTable::REWARD_CONTACT_MESSAGE},

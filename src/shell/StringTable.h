@@ -63,6 +63,8 @@ struct StringTable {
     std::string TOOL_EXIT_MESSAGE;
     std::string REWARD_MESSAGE_0;
     std::string REWARD_MESSAGE_1;
+    /// Shown once a run when the progress cannot be kept on the disk.
+    std::string SAVE_FAILED_MESSAGE;
     std::string SHOP_ITEM_OWN = "보유갯수 :";
     std::string REWARD_CONTACT_TITLE = "고객지원";
     /// "{0}" stands for the support address.

@@ -65,6 +65,13 @@ void UserData::collectReward(std::int64_t coins) {
     addCoin(paid);
 }
 
+void UserData::buyItems(int itemIndex, int count, std::int64_t price) {
+    int& owned = playData.itemCount.at(itemIndex);
+    // An override file may make a pack so large that the sum overflows.
+    owned = toInt(0.0 + owned + count);
+    setCoin(sumOf(playData.coin, -price));
+}
+
 int UserData::getTotalStarCount() const {
     int total = 0;
     for (const auto& [stageIndex, stars] : playData.stages) {
@@ -87,7 +94,17 @@ LocalTime UserData::getAttendTime() const {
 }
 
 void UserData::setAttendTime(LocalTime time) {
-    store(playData.at_t, (time - firstDay).count());
+    store(playData.at_t, ticksOf(time));
+}
+
+void UserData::attend(int dayIndex, std::int64_t reward, LocalTime time) {
+    playData.at_d = dayIndex;
+    playData.at_t = ticksOf(time);
+    addCoin(reward);
+}
+
+std::int64_t UserData::ticksOf(LocalTime time) {
+    return (time - firstDay).count();
 }
 
 }  // namespace vantor

@@ -55,6 +55,8 @@ public:
 
     int getItemCount(int itemIndex) const { return playData.itemCount.at(itemIndex); }
     void setItemCount(int itemIndex, int count) { store(playData.itemCount.at(itemIndex), count); }
+    /// Adds the items and takes the price in one save, so that a stop keeps either both or neither.
+    void buyItems(int itemIndex, int count, std::int64_t price);
 
     int getWinCount() const { return playData.win; }
     int getLoseCount() const { return playData.lose; }
@@ -76,6 +78,8 @@ public:
     void setAttendDayIndex(int index) { store(playData.at_d, index); }
     LocalTime getAttendTime() const;
     void setAttendTime(LocalTime time);
+    /// Pays the day's reward and notes the day and its time in one save.
+    void attend(int dayIndex, std::int64_t reward, LocalTime time);
 
 private:
     void awake() override;
@@ -86,6 +90,7 @@ private:
         member = value;
         UserPlayData::save(engine(), playData);
     }
+    static std::int64_t ticksOf(LocalTime time);
     void countUp(int& counter) { store(counter, toInt(counter + 1.0)); }
 };
 

@@ -214,6 +214,25 @@ TEST_F(MatchProcesses, EachWinsOnceOnScreensOfDifferentWidths) {
     expectWorkingLobby(*bob);
 }
 
+TEST_F(MatchProcesses, ASaveThatFailsInARaceIsToldOnlyInTheLobby) {
+    launch();
+    meet();
+    // A folder where the draft of a save belongs stops every save, even root's.
+    fs::create_directories(folder.path() / "Ann/data/preferences.json.new");
+    ann->send("key down right");
+    runBothUntil(shows({"ModalGameMultiResult"}));
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+
+    ann->send("key up right\nclick button_menu");
+    runUntil({&*ann}, shows({"ModalAlert"}));
+    EXPECT_EQ(ann->ask("state")["screen"], "MainLobby");
+    EXPECT_THAT(ann->text("label_message"), testing::StartsWith("Your progress could not be saved."));
+    ann->send("click button_ok");
+    fs::remove(folder.path() / "Ann/data/preferences.json.new");
+    expectWorkingLobby(*ann);
+    EXPECT_EQ(tallyOf("Ann"), Tally(1, 0));
+}
+
 TEST_F(MatchProcesses, BothLoseWhenTimeRunsOut) {
     launch("multiLimitTime=0.9");
     meet();

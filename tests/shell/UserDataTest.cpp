@@ -1,12 +1,21 @@
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
 #include "ShellGame.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Preferences.h"
+#include "services/ShopTables.h"
 #include "shell/FrameModalInput.h"
 #include "shell/Prefs.h"
 
 namespace vantor::test {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
@@ -71,6 +80,118 @@ TEST(UserData, FallsBackToTheLastGoodRecord) {
     game.put("data/preferences.json", R"({"user_play_data": "{\"coin\":\"7x7\"}"})");
     game.lobby();
     EXPECT_EQ(game.state().coins, 777);
+}
+
+/// Counts the times that a file of the folder is replaced, as each save does.
+class Replacements {
+public:
+    Replacements(const fs::path& folder, std::string name)
+        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(std::move(name)) {
+        // Alone, the same event of two saves in a row would be reported once.
+        EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    }
+    ~Replacements() { close(watch_); }
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+
+    /// Since the last call.
+    int count() {
+        int count = 0;
+        alignas(inotify_event) char events[8192];
+        for (ssize_t size; (size = read(watch_, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_MOVED_TO) && event->len > 0 && event->name == name_;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int watch_;
+    std::string name_;
+};
+
+/// A purchase and an attendance grant each change several members of the record; a stop at any moment keeps
+/// all of their changes or none.
+TEST(UserData, APurchaseAndAnAttendanceAreEachOneSave) {
+    using Record = UserPlayData;
+    constexpr std::int64_t ticksADay = 864'000'000'000;
+    const auto reward = [](int day) { return ATTEND_DATA::ATTEND_REWARD[day % ATTEND_DATA::ALL_DAY]; };
+    const struct {
+        const char* act;
+        std::function<void(ShellGame&)> prepare;
+        std::function<void(ShellGame&)> repeat;
+        /// Whether `after` is `before` with some number of whole acts done, and not none.
+        std::function<bool(const Record& before, const Record& after)> isWhole;
+    } acts[] = {
+        {"buying a pack", [](ShellGame& game) { game.run("click button_shop\nclick button_item"); },
+         [](ShellGame& game) { game.click("button_buy_0"); },
+         [](const Record& before, const Record& after) {
+             const std::int64_t packs = (after.itemCount[0] - before.itemCount[0]) / 3;
+             return packs > 0 && after.itemCount[0] == before.itemCount[0] + 3 * packs &&
+                    after.coin == before.coin - 300 * packs && after.itemCount[1] == before.itemCount[1];
+         }},
+        {"attending", [](ShellGame&) {},
+         [](ShellGame& game) {
+             game.passDays(1);
+             game.root().AttachFrame(FRAME_NAME::MainLobby);
+             game.frames(1);
+         },
+         [&](const Record& before, const Record& after) {
+             std::int64_t paid = 0;
+             for (int day = before.at_d + 1; day <= after.at_d; ++day) paid += reward(day);
+             return after.at_d > before.at_d && after.coin == before.coin + paid &&
+                    after.at_t / ticksADay - before.at_t / ticksADay == after.at_d - before.at_d;
+         }},
+    };
+    for (const auto& [act, prepare, repeat, isWhole] : acts) {
+        SCOPED_TRACE(act);
+        // Without threads of a server, which could hold a lock of the allocator at a fork.
+        ShellGame game({.server = "http://127.0.0.1:1"});
+        game.lobby();
+        game.user().setCoin(1'000'000'000);
+        prepare(game);
+        const fs::path file = game.folder.path() / "data/preferences.json";
+        const auto stored = [&] {
+            return UserPlayData::fromJson(Preferences(file).getString("user_play_data")).value();
+        };
+
+        Replacements saves(file.parent_path(), file.filename());
+        const Record before = game.user().playData;
+        repeat(game);
+        EXPECT_EQ(saves.count(), 1);
+        EXPECT_TRUE(isWhole(before, stored()));
+
+        // A process that repeats it without end is killed at some moment of a save, or between two.
+        int kills = 0;
+        for (int round = 0; round < 40; ++round) {
+            int done[2];
+            ASSERT_EQ(pipe(done), 0);
+            const Record start = game.user().playData;
+            const pid_t repeater = fork();
+            ASSERT_GE(repeater, 0);
+            if (repeater == 0) {
+                for (char one = 1;; repeat(game)) {
+                    if (write(done[1], &one, 1) < 0) _exit(1);
+                }
+            }
+            close(done[1]);
+            char one = 0;
+            ASSERT_EQ(read(done[0], &one, 1), 1);
+            ASSERT_EQ(read(done[0], &one, 1), 1);
+            std::this_thread::sleep_for(round * 97us);
+            kill(repeater, SIGKILL);
+            waitpid(repeater, nullptr, 0);
+            close(done[0]);
+            const Record after = stored();
+            kills += !isWhole(start, after);
+            EXPECT_TRUE(isWhole(start, after)) << "round " << round << ": coins " << after.coin << ", items "
+                                               << after.itemCount[0] << ", day " << after.at_d;
+        }
+        EXPECT_EQ(kills, 0);
+    }
 }
 
 TEST(UserData, OnlyADevelopersDeleteKeyWipesTheStoresAndNeverWhileTyping) {
