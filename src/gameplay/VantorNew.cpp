@@ -179,9 +179,11 @@ std::pair<float, float> VantorNew::sight() const {
 
 bool VantorNew::isInSight() const {
     const auto [above, below] = sight();
-    const float fromCentre = position().y - rootData().m_camera->node().position().y;
+    const Vec2 fromCentre = position() - rootData().m_camera->node().position();
     const float ballSize = gamePlay().ballSize;
-    return fromCentre <= above + ballSize && fromCentre >= -below - ballSize;
+    const float besideCentre = rootData().m_realScreenSize.x / 2 + ballSize / 2;
+    return fromCentre.y <= above + ballSize && fromCentre.y >= -below - ballSize &&
+           std::abs(fromCentre.x) < besideCentre;
 }
 
 void VantorNew::updateBallState(GAME_PLAY_BALL_STATE state) {

@@ -38,7 +38,8 @@ public:
 
     /// Lets the camera follow the ball on a map that is larger than the screen.
     void updateMoveMap(bool animation);
-    /// Whether the camera shows some of the ball: it is neither off the screen nor wholly under the top bar.
+    /// Whether the camera shows some of the ball: it is neither off the screen, above, below or to either side,
+    /// nor wholly under the top bar.
     bool isInSight() const;
     /// After a foldable screen changed its size.
     void ScreenReset();
