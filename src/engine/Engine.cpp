@@ -50,7 +50,17 @@ void Engine::runFrame(Seconds elapsed) {
     scheduler_.resumeTimed();
     tweens_.advance();
     scheduler_.resumeAtEndOfFrame();
-    destroyed_.clear();
+    freeDestroyed();
+}
+
+void Engine::freeDestroyed() {
+    const auto* physics = find<Physics>();
+    // A trigger that it overlapped hears it leave in the next step, which names it, so it lasts until then.
+    auto kept = destroyed_.begin();
+    for (std::unique_ptr<Node>& node : destroyed_) {
+        if (physics && physics->awaitsExitOf(*node)) std::swap(*kept++, node);
+    }
+    destroyed_.erase(kept, destroyed_.end());
 }
 
 void Engine::loadScene(const std::string& name) {

@@ -155,6 +155,7 @@ private:
     void activate(SceneLoad& load);
     void startArrivals();
     void deliverFocus(bool hasFocus);
+    void freeDestroyed();
 
     EngineDef def_;
     Clock clock_;

@@ -11,7 +11,8 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    /// True from the moment of destruction, although the memory lasts until the end of the frame.
+    /// True from the moment of destruction, although the memory lasts until the end of the frame, or for a
+    /// collider that a trigger is still to hear leave, until the step after.
     bool isDestroyed() const { return !*alive_; }
 
 protected:

@@ -30,10 +30,10 @@ public:
     virtual void triggerEntered(Collider& /*other*/) {}
     /// On every step of an overlap after its first.
     virtual void triggerStayed(Collider& /*other*/) {}
-    /// Also when the other leaves the world, by being deactivated, disabled, shrunk to nothing or made a
-    /// trigger or solid: after the next step, or in this step's reports when it leaves while they are heard.
-    /// The one that left hears nothing, and a collider that is destroyed before then is not named in a
-    /// report.
+    /// Also when the other leaves the world, by being deactivated, destroyed, disabled, shrunk to nothing or
+    /// made a trigger or solid: after the next step, or in this step's reports when it leaves while they are
+    /// heard, even if it had moved away in this step. The one that left hears nothing; one that was destroyed
+    /// is freed only once it has been named.
     virtual void triggerExited(Collider& /*other*/) {}
 
 protected:

@@ -186,8 +186,26 @@ void Physics::forget(Collider& collider) {
     for (std::size_t i = 0; i < earlierCount; ++i) {
         Report& report = reports_[i];
         // The exit of one that left before stands, even if it left again after it came back.
-        if (report.pair.has(collider) && report.isHeardBy(&collider)) report.pair = {};
+        if (!report.pair.has(collider) || !report.isHeardBy(&collider)) continue;
+        if (report.event == Event::Exited && !report.hearer) {
+            // It moved away in this step, and left the world after: the other side still hears it go.
+            report.hearer = report.pair.first == &collider ? report.pair.second : report.pair.first;
+        } else {
+            report.pair = {};
+        }
     }
+}
+
+bool Physics::awaitsExitOf(const Node& root) const {
+    for (const Report& report : reports_) {
+        for (const Collider* side : {report.pair.first, report.pair.second}) {
+            if (!side || side == report.hearer) continue;
+            for (const Node* node = &side->node(); node; node = node->parent()) {
+                if (node == &root) return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Physics::drop(const Collider& collider) {

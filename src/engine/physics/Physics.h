@@ -56,6 +56,9 @@ private:
     void forget(Collider& collider);
     /// Drops every report that names a collider that is about to be destroyed.
     void drop(const Collider& collider);
+    /// Whether the next step reports the exit of a collider on that node or below it, which has left the
+    /// world.
+    bool awaitsExitOf(const Node& root) const;
     /// Whether that side has been told of the overlap that this step began, if it began in this step.
     bool hasHeardOfEntry(const Pair& pair, const Collider& side) const;
 

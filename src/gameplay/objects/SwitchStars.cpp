@@ -22,11 +22,28 @@ void GamePlayObject_23::triggerStayed(Collider& other) {
 
 void GamePlayObject_24::onStart() {
     GamePlayBlock::onStart();
+    weights_.clear();
     updateActiveState();
 }
 
-void GamePlayObject_24::setSwitch(bool isOn, const Collider& cause) {
-    if (game().switchStarFlag == isOn || !hasWeight(cause)) return;
+void GamePlayObject_24::triggerStayed(Collider& other) {
+    const auto known = std::ranges::find(weights_, &other);
+    if (hasWeight(other)) {
+        if (known == weights_.end()) weights_.push_back(&other);
+        setSwitch(true);
+    } else if (known != weights_.end()) {
+        weights_.erase(known);
+        setSwitch(false);
+    }
+}
+
+void GamePlayObject_24::triggerExited(Collider& other) {
+    const bool wasWeight = std::erase(weights_, &other) > 0;
+    if (wasWeight || hasWeight(other)) setSwitch(false);
+}
+
+void GamePlayObject_24::setSwitch(bool isOn) {
+    if (game().switchStarFlag == isOn) return;
     game().switchStarFlag = isOn;
     updateActiveStates(GAME_PLAY_OBJECT_TYPE::SwitchStarItem);
 }

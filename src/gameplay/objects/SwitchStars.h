@@ -16,7 +16,8 @@ private:
 };
 
 /// A plate that the ball or a solid object presses by being in its cell. All plates work one switch: leaving
-/// any turns it off, until the next step finds another still pressed.
+/// any turns it off, until the next step finds another still pressed. A block that turns passable where it
+/// lies has left it too.
 class GamePlayObject_24 : public GamePlayBlock {
 public:
     void onStart() override;
@@ -24,10 +25,13 @@ public:
 
 private:
     void onTriggerEnterBall(Collider&) override {}
-    void triggerStayed(Collider& other) override { setSwitch(true, other); }
-    void triggerExited(Collider& other) override { setSwitch(false, other); }
+    void triggerStayed(Collider& other) override;
+    void triggerExited(Collider& other) override;
 
-    void setSwitch(bool isOn, const Collider& cause);
+    void setSwitch(bool isOn);
+
+    /// What pressed it when it was last heard, in the order in which it came. Only compared, never followed.
+    std::vector<const Collider*> weights_;
 };
 
 }  // namespace vantor

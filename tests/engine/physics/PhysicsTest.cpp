@@ -237,7 +237,19 @@ TEST_F(PhysicsTest, ATriggerHearsWhatLeavesTheWorldGoAndWhatLeftHearsNothing) {
     block->destroy();
     block = nullptr;
     engine.runFrame(Seconds(0));
-    EXPECT_THAT(step(), IsEmpty()) << "destroyed before it could be named";
+    EXPECT_THAT(step(), ElementsAre("plate left by block")) << "destroyed in a frame without a step";
+    EXPECT_THAT(step(), IsEmpty());
+
+    restore();
+    Node& wall = this->block("wall", {300, 0});
+    Node& ball = makeBall({240, 0});
+    step();
+    wall.at<Ear>().then = [&] { block->setActive(false); };
+    block->setPosition({100, 0});
+    EXPECT_THAT(move(ball, {30, 0}), ElementsAre("wall hit by ball", "plate left by block"))
+        << "moved away, and left the world later in the same step";
+    wall.at<Ear>().then = nullptr;
+    EXPECT_THAT(step(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, OnlyADynamicTriggerMeetsBlocksAndNotThoseInTheNextCell) {

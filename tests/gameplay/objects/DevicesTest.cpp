@@ -45,50 +45,117 @@ TEST(SwitchStars, CanBeTakenOnlyWhileAPlateIsPressed) {
 
 using SwitchStarPlates = StageTest;
 
-TEST_F(SwitchStarPlates, HearABlockThatBreaksOnThemLeave) {
-    const Legend legend = {{'s', {23}}, {'_', {24}}, {'r', {48}}, {'l', {50}}, {'b', {4}}, {'p', {201}}};
-    struct Case {
+TEST_F(SwitchStarPlates, HearTheirWeightLeaveWhicheverWayItGoes) {
+    using enum GAME_PLAY_OBJECT_TYPE;
+    const Legend legend = {{'s', {23}},  {'_', {24}}, {'r', {48}},    {'l', {50}},   {'b', {4}},
+                           {'p', {201}}, {'f', {51}}, {'w', {17, 0}}, {'t', {18, 1}}};
+    const Cell plate = {1, 2};
+    GamePlayObject* weight = nullptr;
+    const auto breakIt = [&](GAME_PLAY_OBJECT_TYPE kind) {
+        return [&, kind] {
+            throwBall({1, 1}, {});
+            ASSERT_TRUE(game.runUntil([&] { return manager().getObjectList(kind).empty(); }));
+        };
+    };
+    const auto expectStarUntaken = [&](int stars) {
+        return [&, stars] {
+            game.wait(2s);
+            EXPECT_EQ(game.state().stars, stars) << "the ball rises into the star after the block broke";
+        };
+    };
+    struct Way {
         const char* what;
         Rows rows;
-        GAME_PLAY_OBJECT_TYPE broken;
+        /// Runs the game up to the end of the step in which `weight`, the block on the plate, leaves it.
+        std::function<void()> leave;
         /// Whether a block that still rests on another plate turns the switch on again.
-        bool isHeldElsewhere;
+        bool isHeldElsewhere = false;
+        std::function<void()> then = [] {};
     };
-    // The ball bounces on the magnet, which pulls the block onto the plate, and is then dropped onto the
-    // block. Once it breaks, the ball rises into the star, and falls onto the bare plate only after that.
-    const Case cases[] = {
-        {"a breakable block",
+    // The ball bounces on the magnet on the left, which pulls a block onto the plate.
+    const Way ways[] = {
+        {"a breakable block breaks",
          {".s.......", "S........", "r_..b....", ".#......."},
-         GAME_PLAY_OBJECT_TYPE::DisposalBlock,
-         false},
-        {"a placed block",
+         breakIt(DisposalBlock),
+         false,
+         expectStarUntaken(0)},
+        {"a placed block breaks",
          {".s.......", "S........", "r_..p....", ".#......."},
-         GAME_PLAY_OBJECT_TYPE::Item0,
-         false},
-        {"with a block on another plate",
+         breakIt(Item0),
+         false,
+         expectStarUntaken(0)},
+        {"a block breaks while another rests on a plate",
          {".s.......", "S........", "r_..b.#_l", ".#......."},
-         GAME_PLAY_OBJECT_TYPE::DisposalBlock,
-         true},
+         breakIt(DisposalBlock),
+         true,
+         expectStarUntaken(1)},
+        {"a block is pulled off and broken in the same step",
+         {".s..", "S...", "r_bl", ".#.."},
+         [&] {
+             // The magnet on the right pulls it off; the ball lands on it in the step that finds it gone.
+             throwBall({3, 1}, {});
+             const float reach = manager().screenCellSize / 2 + 22;  // the plate is 44 wide
+             const auto overlapsPlate = [&](Vec2 at) {
+                 return std::abs(at.x - manager().getPosition(plate).x) < reach;
+             };
+             Vec2 stepped = weight->position();
+             const auto start = game.engine().clock().now();
+             while (!overlapsPlate(stepped) || overlapsPlate(weight->position())) {
+                 const Vec2 before = weight->position();
+                 const auto step = game.engine().clock().step();
+                 game.frames();
+                 if (game.engine().clock().step() != step) stepped = before;
+                 ASSERT_LT((game.engine().clock().now() - start).count(), 3)
+                     << "the block was not pulled away";
+             }
+             const float justAbove = manager().screenCellSize / 2 + manager().ballSize / 2 + 3;
+             throwBall(plate, weight->position() - manager().getPosition(plate) + Vec2{0, justAbove},
+                       {0, -1});
+             steps(1);
+             ASSERT_TRUE(manager().getObjectList(DisposalBlock).empty());
+         }},
+        {"a block is destroyed",
+         {".s.......", "S........", "r_..b....", ".#......."},
+         [&] {
+             manager().objectActivities.remove(*weight);
+             weight->node().destroy();
+             // Destroyed in a frame in which no step falls, it is gone before the next step.
+             game.engine().runFrame(Seconds(0));
+             steps(1);
+         }},
+        {"a flicker block fades out",
+         {".s.......", "S........", "r_..f....", ".#......."},
+         [&] {
+             ASSERT_TRUE(game.runUntil([&] { return weight->canPass(); }));
+             steps(1);
+         }},
+        {"a switch wall opens",
+         {".s.......", "S........", "r_..w..t.", ".#......."},
+         [&] {
+             throwBall({7, 1}, {});
+             ASSERT_TRUE(game.runUntil([&] { return weight->canPass(); }));
+         }},
     };
-    for (const auto& [what, rows, broken, isHeldElsewhere] : cases) {
-        SCOPED_TRACE(what);
-        game.playRows(rows, legend);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        game.playRows(way.rows, legend);
         ASSERT_TRUE(game.runUntil([&] { return manager().switchStarFlag; }));
-        if (isHeldElsewhere) {
+        if (way.isHeldElsewhere) {
             throwBall({8, 1}, {});
             game.wait(1s);
         }
         game.wait(1s);
+        weight = manager().objectActivities.at(
+            plate, [](const GamePlayObject& object) { return !object.canPass(); });
+        ASSERT_TRUE(weight);
         EXPECT_EQ(spriteAt(game, {1, 0}), "gameplay_object_23_1");
 
-        throwBall({1, 1}, {});
-        ASSERT_TRUE(game.runUntil([&] { return manager().getObjectList(broken).empty(); }));
-        EXPECT_FALSE(manager().switchStarFlag) << "in the step in which it broke";
+        way.leave();
+        EXPECT_FALSE(manager().switchStarFlag) << "in the step in which it left";
         EXPECT_EQ(spriteAt(game, {1, 0}), "gameplay_object_23_0");
         steps(1);
-        EXPECT_EQ(manager().switchStarFlag, isHeldElsewhere);
-        game.wait(2s);
-        EXPECT_EQ(game.state().stars, isHeldElsewhere ? 1 : 0);
+        EXPECT_EQ(manager().switchStarFlag, way.isHeldElsewhere);
+        way.then();
     }
 }
 
