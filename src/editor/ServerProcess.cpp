@@ -93,7 +93,9 @@ void ServerProcess::sendMoreGameInfo(Completion complete) {
 }
 
 void ServerProcess::sendQuarvelReward(RewardCompletion success, RewardCompletion late) {
-    start(delaySendQuarvelReward(std::move(success), std::move(late)));
+    if (rewardAsk_ && rewardAsk_->success) std::exchange(rewardAsk_->success, {})({});
+    rewardAsk_ = RewardAsk{std::move(success), std::move(late), clock().realNow() + rewardTimeLimit};
+    if (rewardRequest_.expired()) start(delaySendQuarvelReward());
 }
 
 void ServerProcess::responseData(std::string_view text, const Completion& complete) {
@@ -153,22 +155,34 @@ Routine ServerProcess::sendProtocol(HttpRequestDef def, Completion complete) {
     }
 }
 
-Routine ServerProcess::delaySendQuarvelReward(RewardCompletion success, RewardCompletion late) {
+Routine ServerProcess::delaySendQuarvelReward() {
     HttpRequestDef def;
     def.url = engine().get<Hosts>().rewards() + std::string(protocol::rewardPath);
     def.form = HttpForm{{"idx", userData().CSUUID}, {"gameid", GameDefine::QUARVEL_GAMEID(engine())}};
-    // Once the server has answered, the coins are nowhere but in the reply: cutting it off would lose them.
+    // Once the server has answered, the coins are nowhere but in the reply: a reply that is still coming in
+    // is never cut off, only a server that sends nothing more.
     def.timeout = {};
-    const HttpRequest request(engine(), std::move(def));
-    const Seconds deadline = clock().realNow() + rewardTimeLimit;
-    while (!request.isDone() && clock().realNow() < deadline) co_await nextFrame();
-    if (request.isDone()) {
-        success(request.failed() ? std::string() : request.body());
-        co_return;
+    def.connectTimeout = rewardConnectLimit;
+    def.stallTimeout = rewardStallLimit;
+    auto request = std::make_shared<const HttpRequest>(engine(), std::move(def));
+    rewardRequest_ = request;
+    while (!request->isDone()) {
+        if (rewardAsk_ && rewardAsk_->success && clock().realNow() >= rewardAsk_->deadline)
+            std::exchange(rewardAsk_->success, {})({});
+        co_await nextFrame();
     }
-    success({});
-    co_await request.completion();
-    if (late && !request.failed()) late(request.body());
+
+    const bool failed = request->failed();
+    const std::string reply = failed ? std::string() : request->body();
+    // Whoever is handed the reply may ask again.
+    request.reset();
+    const std::optional<RewardAsk> ask = std::exchange(rewardAsk_, std::nullopt);
+    if (!ask) co_return;
+    if (ask->success) {
+        ask->success(reply);
+    } else if (ask->late && !failed) {
+        ask->late(reply);
+    }
 }
 
 void ServerProcess::failToConnect(std::string_view reason) {
