@@ -18,6 +18,10 @@
 namespace vantor {
 namespace {
 
+/// As much as the alert's box holds at the smallest size at which its words stay whole. A longer message
+/// would only be drawn smaller, and one of a megabyte kept the game from drawing for minutes.
+constexpr std::size_t shownMessageLength = 500;
+
 /// As a JSON text value: in double quotes, with quotes, backslashes and control characters escaped.
 std::string inQuotes(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -111,9 +115,14 @@ void ServerProcess::responseData(std::string_view text, const Completion& comple
         Debug::LogError("맵 데이터 없음");
         return fail(strings().MAP_SEARCH_TITLE_NO_EXIST);
     default:
-        const std::string message =
-            replaceAll(strings().UNKNOWN_ERROR, "{0}", inQuotes(std::to_string(status)));
-        return fail(replaceAll(message, "{1}", inQuotes(textField(reply, "msg"))), [this] { KillProcess(); });
+        const std::string message = textField(reply, "msg");
+        std::string shown(firstCharacters(message, shownMessageLength));
+        const bool isCut = shown.size() < message.size();
+        if (isCut) shown += "…";
+        Debug::LogError(fmt::format("The map server answered with status {}: {}{}", status, shown,
+                                    isCut ? fmt::format(" ({} bytes in all)", message.size()) : ""));
+        const std::string text = replaceAll(strings().UNKNOWN_ERROR, "{0}", inQuotes(std::to_string(status)));
+        return fail(replaceAll(text, "{1}", inQuotes(shown)), [this] { KillProcess(); });
     }
 
     if (const auto& time = field(reply, "time"); time.is_number())

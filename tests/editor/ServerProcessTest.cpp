@@ -19,7 +19,9 @@ namespace vantor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// The threads or the open files of this process, as the system counts them.
 std::size_t countOf(const char* folder) {
@@ -145,6 +147,27 @@ TEST_F(MapClient, AnUnknownStatusEndsTheAppOnceItIsConfirmed) {
     game.settle();
     EXPECT_THAT(game.alert(), HasSubstr(R"("7"_"old {0} \"client\" \\\n)" + tail + '"'));
     EXPECT_FALSE(game.engine().isQuitting());
+    game.click("button_ok");
+    EXPECT_TRUE(game.engine().isQuitting());
+}
+
+TEST_F(MapClient, AMessageOfMegabytesShowsAScreenfulAndIsLoggedCut) {
+    std::string message;
+    while (message.size() < 3'000'000) message += "서버 점검 중 ";
+    reply(nlohmann::json{{"status", 7}, {"msg", message + "end"}}.dump());
+    testing::internal::CaptureStderr();
+    game.tools().sendPlayMap(1);
+    game.settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const std::string alert = game.alert();
+    EXPECT_LT(alert.size(), 2000u);
+    EXPECT_THAT(alert, StartsWith(R"(unknown error["7"_"서버 점검 중 서버)"));
+    EXPECT_THAT(alert, EndsWith(R"(…"])"));
+    EXPECT_EQ(encodeUtf8(decodeUtf8(alert)), alert) << "cut inside a character";
+    EXPECT_LT(log.size(), 2000u);
+    EXPECT_THAT(log, HasSubstr("status 7: 서버 점검 중 서버"));
+    EXPECT_THAT(log, HasSubstr(fmt::format("({} bytes in all)", message.size() + 3)));
     game.click("button_ok");
     EXPECT_TRUE(game.engine().isQuitting());
 }
