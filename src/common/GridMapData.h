@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,14 @@ namespace vantor {
 struct GridMapData {
     /// The most columns or rows that a stage may have.
     static constexpr int maxCellCount = 256;
+    /// The longest text of a stage: `maxCellCount` rows of as many cells, each a kind and a sub-kind of the
+    /// most digits with a sign ("-2147483648:-2147483648"), with the commas and line breaks between them. A
+    /// longer text holds no stage that the game could play without white space padding its numbers.
+    static constexpr std::size_t maxTextBytes = [] {
+        constexpr std::size_t cells = maxCellCount;
+        constexpr std::size_t longestCell = 2 * std::char_traits<char>::length("-2147483648") + 1;
+        return cells * (cells * longestCell + cells - 1) + (cells - 1) * 2;
+    }();
 
     /// Never fails: reading stops at the first bad cell, keeps what came before it and sets `isParseError`.
     /// A text that is too large gives one empty cell.

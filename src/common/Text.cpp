@@ -119,6 +119,15 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; count > 0 && end < text.size(); --count) {
+        const auto character = firstCharacter(text.substr(end));
+        end += character ? encodedLength(*character) : 1;
+    }
+    return text.substr(0, end);
+}
+
 std::string encodeUtf8(std::u32string_view characters) {
     std::string text;
     for (const char32_t character : characters) {

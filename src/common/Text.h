@@ -32,6 +32,8 @@ std::optional<double> parseDouble(std::string_view text);
 
 /// Each byte that is not part of a valid sequence becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+/// The start of the text up to `count` characters, as `decodeUtf8` counts them; it never cuts into one.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
 std::string encodeUtf8(std::u32string_view characters);
 
 /// True for letters and digits of any script, and for the combining marks without which Hindi or Thai cannot

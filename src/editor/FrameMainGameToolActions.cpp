@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "gameplay/MgrGamePlay.h"
+#include "gameplay/StageFile.h"
 #include "platform/Device.h"
 #include "platform/FileDialog.h"
 #include "services/MgrAdmob.h"
@@ -105,7 +106,9 @@ Routine FrameMainGameTool::onClickLoad() {
     co_await waitFor(dialog, *this);
     if (std::error_code ignored; !dialog.chosen() || !exists(*dialog.chosen(), ignored)) co_return;
 
-    const GridMapData map(readFile(*dialog.chosen()).value_or(""));
+    const StageFile stage = readStageFile(*dialog.chosen());
+    if (!stage.problem.empty()) Debug::LogError(stage.problem);
+    const GridMapData map(stage.text.value_or(""));
     if (isMap(map)) {
         setGridTextData(map);
     } else {

@@ -18,6 +18,10 @@
 namespace vantor {
 namespace {
 
+/// As much as the alert's box holds at the smallest size at which its words stay whole. A longer message
+/// would only be drawn smaller, and one of a megabyte kept the game from drawing for minutes.
+constexpr std::size_t shownMessageLength = 500;
+
 /// As a JSON text value: in double quotes, with quotes, backslashes and control characters escaped.
 std::string inQuotes(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -93,7 +97,9 @@ void ServerProcess::sendMoreGameInfo(Completion complete) {
 }
 
 void ServerProcess::sendQuarvelReward(RewardCompletion success, RewardCompletion late) {
-    start(delaySendQuarvelReward(std::move(success), std::move(late)));
+    if (rewardAsk_ && rewardAsk_->success) std::exchange(rewardAsk_->success, {})({});
+    rewardAsk_ = RewardAsk{std::move(success), std::move(late), clock().realNow() + rewardTimeLimit};
+    if (rewardRequest_.expired()) start(delaySendQuarvelReward());
 }
 
 void ServerProcess::responseData(std::string_view text, const Completion& complete) {
@@ -109,9 +115,14 @@ void ServerProcess::responseData(std::string_view text, const Completion& comple
         Debug::LogError("맵 데이터 없음");
         return fail(strings().MAP_SEARCH_TITLE_NO_EXIST);
     default:
-        const std::string message =
-            replaceAll(strings().UNKNOWN_ERROR, "{0}", inQuotes(std::to_string(status)));
-        return fail(replaceAll(message, "{1}", inQuotes(textField(reply, "msg"))), [this] { KillProcess(); });
+        const std::string message = textField(reply, "msg");
+        std::string shown(firstCharacters(message, shownMessageLength));
+        const bool isCut = shown.size() < message.size();
+        if (isCut) shown += "…";
+        Debug::LogError(fmt::format("The map server answered with status {}: {}{}", status, shown,
+                                    isCut ? fmt::format(" ({} bytes in all)", message.size()) : ""));
+        const std::string text = replaceAll(strings().UNKNOWN_ERROR, "{0}", inQuotes(std::to_string(status)));
+        return fail(replaceAll(text, "{1}", inQuotes(shown)), [this] { KillProcess(); });
     }
 
     if (const auto& time = field(reply, "time"); time.is_number())
@@ -153,22 +164,34 @@ Routine ServerProcess::sendProtocol(HttpRequestDef def, Completion complete) {
     }
 }
 
-Routine ServerProcess::delaySendQuarvelReward(RewardCompletion success, RewardCompletion late) {
+Routine ServerProcess::delaySendQuarvelReward() {
     HttpRequestDef def;
     def.url = engine().get<Hosts>().rewards() + std::string(protocol::rewardPath);
     def.form = HttpForm{{"idx", userData().CSUUID}, {"gameid", GameDefine::QUARVEL_GAMEID(engine())}};
-    // Once the server has answered, the coins are nowhere but in the reply: cutting it off would lose them.
+    // Once the server has answered, the coins are nowhere but in the reply: a reply that is still coming in
+    // is never cut off, only a server that sends nothing more.
     def.timeout = {};
-    const HttpRequest request(engine(), std::move(def));
-    const Seconds deadline = clock().realNow() + rewardTimeLimit;
-    while (!request.isDone() && clock().realNow() < deadline) co_await nextFrame();
-    if (request.isDone()) {
-        success(request.failed() ? std::string() : request.body());
-        co_return;
+    def.connectTimeout = rewardConnectLimit;
+    def.stallTimeout = rewardStallLimit;
+    auto request = std::make_shared<const HttpRequest>(engine(), std::move(def));
+    rewardRequest_ = request;
+    while (!request->isDone()) {
+        if (rewardAsk_ && rewardAsk_->success && clock().realNow() >= rewardAsk_->deadline)
+            std::exchange(rewardAsk_->success, {})({});
+        co_await nextFrame();
     }
-    success({});
-    co_await request.completion();
-    if (late && !request.failed()) late(request.body());
+
+    const bool failed = request->failed();
+    const std::string reply = failed ? std::string() : request->body();
+    // Whoever is handed the reply may ask again.
+    request.reset();
+    const std::optional<RewardAsk> ask = std::exchange(rewardAsk_, std::nullopt);
+    if (!ask) co_return;
+    if (ask->success) {
+        ask->success(reply);
+    } else if (ask->late && !failed) {
+        ask->late(reply);
+    }
 }
 
 void ServerProcess::failToConnect(std::string_view reason) {

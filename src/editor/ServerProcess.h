@@ -3,6 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,10 @@ public:
     Seconds mapTimeLimit = 10s;
     /// How long the player waits for the reward server. Its reply is still taken after that.
     Seconds rewardTimeLimit = 30s;
+    /// A reward request is given up when the server takes this long to connect, or when nothing more comes
+    /// for `rewardStallLimit`: a server that has gone silent is given up within a minute.
+    std::chrono::milliseconds rewardConnectLimit = 10s;
+    std::chrono::milliseconds rewardStallLimit = 45s;
 
     void sendUploadPlayerMap(std::string title, std::string user_id, std::string csv, Completion complete);
     void LoadMapListByIndex(int page, Completion complete);
@@ -46,6 +52,10 @@ public:
     /// Asks for the coins granted to this player. `success` always runs; a failure gives it the empty text,
     /// and so does a reply that takes longer than `rewardTimeLimit`. The server gives the coins only once, so
     /// such a reply is still awaited, and handed to `late` when it comes.
+    ///
+    /// One request at a time is sent. Asking again while one is on its way sends none: the new ask waits for
+    /// that request, and its reply goes to the new ask alone. An earlier ask that was still waiting is given
+    /// the empty text at once.
     void sendQuarvelReward(RewardCompletion success, RewardCompletion late = {});
 
     /// Unwraps a reply of the map server.
@@ -53,13 +63,25 @@ public:
     void KillProcess();
 
 private:
+    /// Who is handed the reply of the reward request.
+    struct RewardAsk {
+        /// Empty once it has run.
+        RewardCompletion success;
+        RewardCompletion late;
+        Seconds deadline;
+    };
+
     std::string SERVER_URL() const;
     void get(const std::string& path, Completion complete);
     void put(const std::string& path, HttpForm form, Completion complete);
     Routine sendProtocol(HttpRequestDef def, Completion complete);
-    Routine delaySendQuarvelReward(RewardCompletion success, RewardCompletion late);
+    Routine delaySendQuarvelReward();
     void failToConnect(std::string_view reason);
     void fail(std::string_view message, std::function<void()> confirm = {});
+
+    std::optional<RewardAsk> rewardAsk_;
+    /// Expired when none is on its way.
+    std::weak_ptr<const HttpRequest> rewardRequest_;
 };
 
 }  // namespace vantor

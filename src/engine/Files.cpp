@@ -1,10 +1,10 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
 namespace vantor {
 namespace {
@@ -30,14 +30,56 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(file);
 }
 
+std::optional<std::string> readOpenFile(int file, std::error_code& error, std::uintmax_t maxBytes) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error =
+            make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        error = make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t length = 0;
+    while (length < content.size()) {
+        const ssize_t count = ::read(file, content.data() + length, content.size() - length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = lastError();
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        length += static_cast<std::size_t>(count);
+    }
+    content.resize(length);
+    return content;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+    std::error_code ignored;
+    return readFile(path, ignored);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error,
+                                    std::uintmax_t maxBytes) {
+    error.clear();
+    // Not to wait for a writer, should it be a pipe.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    auto content = readOpenFile(file, error, maxBytes);
+    ::close(file);
     return content;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,10 @@ namespace vantor {
 
 /// The content of a regular file; none when it is missing or cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The same, and `error` says why there is none. A file larger than `maxBytes` is refused before a byte of it
+/// is read, as `std::errc::file_too_large`.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error,
+                                    std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
 enum class Readers { Everyone, OwnerOnly };
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace vantor {
@@ -27,8 +29,14 @@ public:
     std::optional<std::string> read(std::string_view file) const;
     /// The content of a text, named without its extension (".txt" or ".csv").
     std::optional<std::string> text(std::string_view path) const;
+    /// The same, and `error` says why there is none. A file larger than `maxBytes` is refused unread.
+    std::optional<std::string> text(std::string_view path, std::error_code& error,
+                                    std::uintmax_t maxBytes) const;
 
 private:
+    std::optional<std::string> read(std::string_view file, std::error_code& error,
+                                    std::uintmax_t maxBytes) const;
+
     std::string folder_;
 };
 

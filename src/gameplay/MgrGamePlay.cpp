@@ -4,7 +4,7 @@
 
 #include "editor/ToolData.h"
 #include "engine/Engine.h"
-#include "engine/Files.h"
+#include "gameplay/StageFile.h"
 #include "gameplay/VantorNew.h"
 #include "platform/Device.h"
 #include "shell/Debug.h"
@@ -83,23 +83,19 @@ bool MgrGamePlay::spendPower() {
 }
 
 GridMapData MgrGamePlay::getGridMapData(const StageTableData& row) const {
-    std::optional<std::string> text;
-    std::string problem;
+    StageFile stage;
     if (row.type == stageInResources) {
-        const std::string name = "Tables/stage/" + row.fileName;
-        text = tables().ReadTextAsset(name);
-        if (!text) problem = "there is no stage " + name;
+        stage = readStageAsset(tables(), "Tables/stage/" + row.fileName);
     } else if (row.type == stageInFile) {
-        const std::string path =
-            engine().get<Device>().stageDataFolder().string() + "/" + row.fileName + ".csv";
-        text = readFile(path);
-        if (!text) problem = "cannot read " + path;
+        stage =
+            readStageFile(engine().get<Device>().stageDataFolder().string() + "/" + row.fileName + ".csv");
     } else {
-        problem = fmt::format("there is no stage source of type {}", row.type);
+        stage.problem = fmt::format("there is no stage source of type {}", row.type);
     }
     // The stage opens all the same, on an empty map, so this line is all that tells why.
-    if (!text) Debug::LogError(fmt::format("Stage {}: {}", std::int64_t{row.uid} + 1, problem));
-    return GridMapData(text.value_or(""));
+    if (!stage.problem.empty())
+        Debug::LogError(fmt::format("Stage {}: {}", std::int64_t{row.uid} + 1, stage.problem));
+    return GridMapData(stage.text.value_or(""));
 }
 
 const StageTableData* MgrGamePlay::getNextStageData() const {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -44,6 +45,49 @@ Headers listOf(const std::vector<std::string>& lines) {
     return list;
 }
 
+/// Bytes sent and received so far, the header lines among them.
+curl_off_t bytesMoved(CURL* easy) {
+    curl_off_t body = 0;
+    curl_off_t sent = 0;
+    long headers = 0;
+    long request = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &body);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headers);
+    curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &request);
+    return body + sent + headers + request;
+}
+
+/// Tells when a transfer has moved no byte for longer than its limit.
+class StallWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit StallWatch(std::chrono::milliseconds limit) : limit_(limit) {}
+
+    bool hasStalled(CURL* easy) {
+        const Clock::time_point now = Clock::now();
+        if (const curl_off_t moved = bytesMoved(easy); moved != moved_) {
+            moved_ = moved;
+            lastMove_ = now;
+        }
+        return limit_ > 0ms && now - lastMove_ >= limit_;
+    }
+
+    /// How long the sockets may be waited for before the next look.
+    int nextLookMilliseconds() const {
+        constexpr std::chrono::milliseconds longest = 1s;
+        if (limit_ <= 0ms) return static_cast<int>(longest.count());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastMove_ + limit_ - Clock::now());
+        return static_cast<int>(std::clamp(left, 1ms, longest).count());
+    }
+
+private:
+    std::chrono::milliseconds limit_;
+    curl_off_t moved_ = 0;
+    Clock::time_point lastMove_ = Clock::now();
+};
+
 }  // namespace
 
 class HttpRequest::Transfer {
@@ -75,7 +119,7 @@ private:
         const Headers headers = listOf(def_.headers);
         configure(easy.get(), headers.get());
         curl_multi_add_handle(multi.get(), easy.get());
-        const CURLcode result = run(multi.get(), stop);
+        const CURLcode result = run(multi.get(), easy.get(), stop);
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         curl_multi_remove_handle(multi.get(), easy.get());
@@ -96,6 +140,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(def_.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(def_.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // A name lookup cannot be interrupted; cancelling must not wait for one.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -106,12 +151,14 @@ private:
         if (def_.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encode(*def_.form).c_str());
     }
 
-    static CURLcode run(CURLM* multi, const std::stop_token& stop) {
+    CURLcode run(CURLM* multi, CURL* easy, const std::stop_token& stop) const {
         const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+        StallWatch watch(def_.stallTimeout);
         int count = 0;
         while (!stop.stop_requested() && curl_multi_perform(multi, &count) == CURLM_OK) {
             if (const CURLMsg* end = curl_multi_info_read(multi, &count)) return end->data.result;
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            if (watch.hasStalled(easy)) return CURLE_OPERATION_TIMEDOUT;
+            curl_multi_poll(multi, nullptr, 0, watch.nextLookMilliseconds(), nullptr);
         }
         return CURLE_ABORTED_BY_CALLBACK;
     }

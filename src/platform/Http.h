@@ -25,6 +25,10 @@ struct HttpRequestDef {
     std::vector<std::string> headers;
     /// For the whole transfer, in real time; zero for none.
     std::chrono::milliseconds timeout = 30s;
+    /// For the connection alone; zero for none but `timeout`.
+    std::chrono::milliseconds connectTimeout{};
+    /// How long the transfer may go on without a byte moving either way; zero for no such limit.
+    std::chrono::milliseconds stallTimeout{};
     /// A longer body is an error.
     std::size_t maxBodyBytes = 4 << 20;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gameplay/MgrGamePlay.h"
+#include "gameplay/StageFile.h"
 #include "services/GDPRController.h"
 #include "services/MgrAdmob.h"
 #include "services/MgrGPG.h"
@@ -214,12 +215,14 @@ void FrameMainLobby::onEnterGamePlay() {
 
 void FrameMainLobby::StartMultiPlay(int mapIndex) {
     const auto* stage = tables().GetValue<MultiStageTableData>("uid", std::to_string(mapIndex));
-    const auto text = stage ? tables().ReadTextAsset("Tables/stage/" + stage->fileName) : std::nullopt;
-    if (!text) {
-        Debug::LogError(fmt::format("There is no match stage {}", mapIndex));
+    const StageFile track = stage ? readStageAsset(tables(), "Tables/stage/" + stage->fileName) : StageFile{};
+    if (!track.text) {
+        Debug::LogError(fmt::format("There is no match stage {}{}", mapIndex,
+                                    track.problem.empty() ? "" : ": " + track.problem));
         return;
     }
-    gamePlay().currentGridMapData = GridMapData(*text);
+    if (!track.problem.empty()) Debug::LogError(track.problem);
+    gamePlay().currentGridMapData = GridMapData(*track.text);
     gamePlay().setGamePlayType(GAME_PLAY_TYPE::MULTI_PLAY);
     root().AttachFrame(FRAME_NAME::MainGamePlay);
 }

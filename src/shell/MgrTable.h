@@ -39,6 +39,11 @@ public:
     explicit MgrTable(Engine& engine);
 
     std::optional<std::string> ReadTextAsset(std::string_view path) const { return resources_.text(path); }
+    /// The same, and `error` says why there is none. A file larger than `maxBytes` is refused unread.
+    std::optional<std::string> ReadTextAsset(std::string_view path, std::error_code& error,
+                                             std::uintmax_t maxBytes) const {
+        return resources_.text(path, error, maxBytes);
+    }
 
     // Registering: the first table of a type stays.
 

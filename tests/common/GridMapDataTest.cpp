@@ -41,6 +41,20 @@ TEST(GridMapData, RefusesMoreThan256ColumnsOrRows) {
     }
 }
 
+TEST(GridMapData, TheLongestTextIsTheLargestGridOfTheLongestCells) {
+    const std::string longestCell = "-2147483648:-2147483648";
+    std::string text;
+    for (int y = 0; y < GridMapData::maxCellCount; ++y) {
+        if (y > 0) text += "\r\n";
+        for (int x = 0; x < GridMapData::maxCellCount; ++x) text += (x > 0 ? "," : "") + longestCell;
+    }
+    EXPECT_EQ(text.size(), GridMapData::maxTextBytes);
+    const GridMapData map(text);
+    EXPECT_FALSE(map.isParseError);
+    EXPECT_EQ(map.typeArray.back().back(), INT32_MIN);
+    EXPECT_EQ(map.subTypeArray.back().back(), INT32_MIN);
+}
+
 TEST(GridMapData, TheWriterFillsTheSmallestGridAndGrowsForItsCells) {
     const StageCell cells[] = {{5, 0, 0, 0}, {17, 2, 1, 2}, {3, 0, -1, 7}, {3, 0, 256, 0}};
     EXPECT_EQ(writeStageText(cells, 3, 1), "5,0,0\r\n0,0,0\r\n0,17:2,0");

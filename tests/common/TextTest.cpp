@@ -25,6 +25,23 @@ TEST(Text, Utf8SurvivesARoundTripAndBadBytesAreReplacedOneByOne) {
     }
 }
 
+TEST(Text, TheFirstCharactersEndWhereACharacterBegins) {
+    const struct {
+        std::string_view text;
+        std::size_t count;
+        std::string_view start;
+    } cases[] = {
+        {"aé한😀b", 4, "aé한😀"},
+        {"aé한😀b", 2, "aé"},
+        {"aé", 9, "aé"},
+        {"abc", 0, ""},
+        // A bad byte counts as one character, as it is replaced by one.
+        {"\x80\x80\x80", 2, "\x80\x80"},
+        {"\xE2\x82한", 2, "\xE2\x82"},
+    };
+    for (const auto& [text, count, start] : cases) EXPECT_EQ(firstCharacters(text, count), start) << text;
+}
+
 TEST(Text, LettersAndCaseCoverEveryScript) {
     for (const char32_t c : std::u32string(U"aZ7ßЖ한漢あーहिन्दी५น้ำ"))
         EXPECT_TRUE(isLetterOrDigit(c)) << int(c);

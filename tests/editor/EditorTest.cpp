@@ -179,17 +179,25 @@ TEST_F(DeveloperEditor, AFileThatFailsIsReportedAndLosesNothing) {
     EXPECT_EQ(takeAlert(), error) << "the desktop has no dialog";
 
     game.folder.write("old.csv", "not\na\nmap\nat\nall");
+    game.folder.write("empty.csv", "");
+    // Sparse, and refused before a byte of it is read.
+    resize_file(game.folder.write("huge.csv", ""), std::uintmax_t{20} << 30);
     const struct {
         const char* button;
         const char* file;
         std::string alert;
+        std::string log = "";
     } cases[] = {{"button_save", "", ""},
-                 {"button_save", "old.csv/below.csv", error},
+                 {"button_save", "old.csv/below.csv", error, "Cannot write"},
                  {"button_save", "old", "파일 저장 완료"},
                  {"button_load", "missing.csv", ""},
-                 {"button_load", "old.csv", error}};
-    for (const auto& [button, file, alert] : cases) {
+                 {"button_load", "old.csv", error},
+                 {"button_load", "empty.csv", error, "empty.csv is empty"},
+                 {"button_load", "huge.csv", error, "huge.csv is larger than any stage can be"}};
+    for (const auto& [button, file, alert, log] : cases) {
+        testing::internal::CaptureStderr();
         choose(button, file);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(log)) << button << " " << file;
         EXPECT_EQ(takeAlert(), alert) << button << " " << file;
     }
     EXPECT_EQ(game.folder.read("old.csv"), "not\na\nmap\nat\nall");

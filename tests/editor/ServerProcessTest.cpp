@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
+#include <filesystem>
 
 #include "MapsGame.h"
 #include "common/Text.h"
@@ -18,7 +19,15 @@ namespace vantor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The threads or the open files of this process, as the system counts them.
+std::size_t countOf(const char* folder) {
+    const std::filesystem::directory_iterator entries(folder);
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
 
 /// A game whose server gives every request the same answer, and notes the last one.
 struct MapClient : testing::Test {
@@ -142,6 +151,27 @@ TEST_F(MapClient, AnUnknownStatusEndsTheAppOnceItIsConfirmed) {
     EXPECT_TRUE(game.engine().isQuitting());
 }
 
+TEST_F(MapClient, AMessageOfMegabytesShowsAScreenfulAndIsLoggedCut) {
+    std::string message;
+    while (message.size() < 3'000'000) message += "서버 점검 중 ";
+    reply(nlohmann::json{{"status", 7}, {"msg", message + "end"}}.dump());
+    testing::internal::CaptureStderr();
+    game.tools().sendPlayMap(1);
+    game.settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const std::string alert = game.alert();
+    EXPECT_LT(alert.size(), 2000u);
+    EXPECT_THAT(alert, StartsWith(R"(unknown error["7"_"서버 점검 중 서버)"));
+    EXPECT_THAT(alert, EndsWith(R"(…"])"));
+    EXPECT_EQ(encodeUtf8(decodeUtf8(alert)), alert) << "cut inside a character";
+    EXPECT_LT(log.size(), 2000u);
+    EXPECT_THAT(log, HasSubstr("status 7: 서버 점검 중 서버"));
+    EXPECT_THAT(log, HasSubstr(fmt::format("({} bytes in all)", message.size() + 3)));
+    game.click("button_ok");
+    EXPECT_TRUE(game.engine().isQuitting());
+}
+
 TEST_F(MapClient, TheCacheKeepsItsOrderAndTheLoadedTexts) {
     ToolData& tools = game.tools();
     int completions = 0;
@@ -224,6 +254,60 @@ TEST_F(MapClient, OnlyAGoodRewardReplyIsPaid) {
     EXPECT_EQ(game.state().coins, coins + 404);
     EXPECT_EQ(lastRequest(),
               "POST /QuarvelGameData/GameReward.aspx gameid=1001 idx=" + game.get<UserData>().CSUUID);
+}
+
+TEST_F(MapClient, APressWhileARewardIsOnItsWayWaitsForItAndIsPaidOnce) {
+    const auto coins = game.state().coins;
+    game.run("click button_option\nclick button_reward");
+    reply("404", 200, true);
+    game.get<ServerProcess>().rewardTimeLimit = 0.1s;
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        game.click("button_ok");
+        EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 1s));
+        EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+        game.press(Key::Escape);
+    }
+
+    reply("404");
+    game.settle();
+    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
+    EXPECT_EQ(game.node("panel_reward/label").text, "404");
+    game.press(Key::Escape);
+    EXPECT_EQ(game.state().coins, coins + 404);
+    EXPECT_EQ(game.get<UserData>().getRewardDue(), 0) << "the reply came for both presses";
+}
+
+TEST(RewardRequest, ASilentServerIsGivenUpAndLeavesNothingBehind) {
+    SilentHost host;
+    MapsGame game;
+    game.settings().rewardServer = host.url();
+    game.lobby();
+    game.run("click button_option\nclick button_reward");
+    game.settle();
+    ServerProcess& client = game.get<ServerProcess>();
+    client.rewardTimeLimit = 0.1s;
+    client.rewardStallLimit = 2s;
+    const std::size_t threads = countOf("/proc/self/task");
+    const std::size_t files = countOf("/proc/self/fd");
+
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        game.click("button_ok");
+        EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 1s));
+        EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+        game.press(Key::Escape);
+        EXPECT_LE(countOf("/proc/self/task"), threads + 1);
+    }
+    EXPECT_EQ(host.connections(), 1u);
+    // The host keeps its end of each connection open, among this process's files.
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            return countOf("/proc/self/task") == threads &&
+                   countOf("/proc/self/fd") == files + host.connections();
+        },
+        10s));
+    EXPECT_EQ(game.alert(), "");
 }
 
 /// A game that asks the real reward server for what was granted to it.

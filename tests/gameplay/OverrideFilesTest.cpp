@@ -107,26 +107,55 @@ TEST(OverrideFiles, AShopPriceMayBeBeyondThirtyTwoBits) {
     }
 }
 
-TEST(OverrideFiles, AStageRowWithoutItsStageOpensAnEmptyMapAndSaysWhy) {
+TEST(OverrideFiles, AStageRowWithoutAStageOpensAnEmptyMapAndSaysWhyInOneLine) {
     Game game;
-    game.folder.write(
-        "stageData/StageTableData.txt",
-        "uid\ttype\tfileName\ttutorial\n0\t2\tflat\t0\n1\t2\tgone\t0\n2\t0\tgone\t0\n3\t7\tflat\t0\n");
-    game.folder.write("stageData/flat.csv", stageText({"S..E", "####"}));
-    const std::string missing[] = {"", (game.folder.path() / "stageData/gone.csv").string(),
-                                   "Tables/stage/gone", "type 7"};
-    for (int stage = 1; stage <= std::ssize(missing); ++stage) {
-        SCOPED_TRACE(stage);
+    const std::filesystem::path folder = game.folder.path() / "stageData";
+    const auto path = [&](const char* name) { return (folder / name).string(); };
+    const std::string flat = stageText({"S..E", "####"});
+    const auto padded = [&](std::size_t size) { return flat + std::string(size - flat.size(), ' '); };
+    game.folder.write("stageData/flat.csv", flat);
+    game.folder.write("stageData/longest.csv", padded(GridMapData::maxTextBytes));
+    game.folder.write("stageData/longer.csv", padded(GridMapData::maxTextBytes + 1));
+    game.folder.write("stageData/empty.csv", "");
+    create_directory(folder / "folder.csv");
+    create_symlink("loop.csv", folder / "loop.csv");
+    // Sparse: it takes no room on the disk, and must not be read into memory either.
+    resize_file(game.folder.write("stageData/huge.csv", ""), std::uintmax_t{20} << 30);
+
+    const struct {
+        const char* row;
+        std::string log;
+    } stages[] = {
+        {"2\tflat", ""},
+        {"2\tlongest", ""},
+        {"2\tgone", "cannot read " + path("gone.csv") + ": No such file or directory"},
+        {"0\tgone", "there is no stage Tables/stage/gone"},
+        {"7\tflat", "there is no stage source of type 7"},
+        {"2\tempty", path("empty.csv") + " is empty"},
+        {"2\tfolder", "cannot read " + path("folder.csv") + ": Is a directory"},
+        {"2\tloop", "cannot read " + path("loop.csv") + ": Too many levels of symbolic links"},
+        {"2\tlonger", path("longer.csv") + " is larger than any stage can be"},
+        {"2\thuge", path("huge.csv") + " is larger than any stage can be"},
+    };
+    std::string table = "uid\ttype\tfileName\ttutorial\n";
+    for (int row = 0; row < std::ssize(stages); ++row)
+        table += fmt::format("{}\t{}\t0\n", row, stages[row].row);
+    game.folder.write("stageData/StageTableData.txt", table);
+
+    for (int stage = 1; stage <= std::ssize(stages); ++stage) {
+        const std::string& expected = stages[stage - 1].log;
+        SCOPED_TRACE(expected);
         testing::internal::CaptureStderr();
         // On an empty map the ball dies every second, and each new start must keep quiet.
         game.run(fmt::format("play {}\nwait 3", stage));
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(game.state().screen, "MainGamePlay");
-        if (missing[stage - 1].empty()) {
+        EXPECT_EQ(game.objects().empty(), !expected.empty());
+        if (expected.empty()) {
             EXPECT_EQ(log, "");
         } else {
-            EXPECT_THAT(
-                log, testing::MatchesRegex(fmt::format("Stage {}: [^\n]*{}\n", stage, missing[stage - 1])));
+            EXPECT_THAT(log, testing::StartsWith(fmt::format("Stage {}: {}", stage, expected)));
+            EXPECT_EQ(std::ranges::count(log, '\n'), 1);
         }
     }
 }

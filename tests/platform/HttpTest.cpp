@@ -67,6 +67,7 @@ TEST_F(HttpTest, SaysWhyThereIsNoGoodReply) {
         {{host.url("/missing")}, "404"},
         {{"http://127.0.0.1:1/"}, "connect"},
         {{.url = host.url("/stall"), .timeout = 30ms}, "Timeout"},
+        {{.url = host.url("/stall"), .timeout = {}, .stallTimeout = 30ms}, "Timeout"},
         {{.url = host.url("/echo/12345"), .maxBodyBytes = 4}, "too long"},
     };
     for (const auto& [def, reason] : cases) {
@@ -74,6 +75,23 @@ TEST_F(HttpTest, SaysWhyThereIsNoGoodReply) {
         EXPECT_THAT(request.error(), HasSubstr(reason)) << def.url;
         EXPECT_EQ(request.body(), "") << def.url;
     }
+}
+
+TEST_F(HttpTest, OnlyATransferThatStopsMovingHasStalled) {
+    host.Get("/trickle", [](const Request&, Response& out) {
+        out.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 8) {
+                sink.done();
+            } else {
+                std::this_thread::sleep_for(40ms);
+                sink.write("x", 1);
+            }
+            return true;
+        });
+    });
+    const HttpRequest request = fetch({.url = host.url("/trickle"), .timeout = {}, .stallTimeout = 150ms});
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(request.body(), "xxxxxxxx");
 }
 
 TEST_F(HttpTest, DroppingARequestCancelsIt) {

@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "drive/Driver.h"
 #include "engine/Files.h"
+#include "gameplay/StageFile.h"
 
 namespace vantor {
 namespace {
@@ -105,10 +106,9 @@ struct Call {
 };
 
 void stage(Call& call) {
-    const std::string file = call.arguments.rest();
-    const auto text = readFile(file);
-    if (!text) throw DriveError("cannot read " + file);
-    call.driver.playText(*text);
+    const StageFile stage = readStageFile(call.arguments.rest());
+    if (!stage.problem.empty()) throw DriveError(stage.problem);
+    call.driver.playText(*stage.text);
 }
 
 void key(Call& call) {

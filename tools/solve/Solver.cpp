@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Templates.h"
 #include "gameplay/MgrGamePlay.h"
+#include "gameplay/StageFile.h"
 #include "gameplay/VantorNew.h"
 #include "shell/StageTableData.h"
 #include "solve/Search.h"
@@ -63,7 +64,8 @@ Task findTask(Driver& driver, const std::filesystem::path& stage) {
     auto& tables = rundelLib::MgrTable::Instance(driver.engine());
     const std::string name = stage.stem();
     const auto shipped = driver.engine().resources().text("Tables/stage/" + name);
-    if (stage.has_extension() && readFile(stage) != shipped) return {name, "stage " + stage.string() + "\n"};
+    if (stage.has_extension() && readStageFile(stage).text != shipped)
+        return {name, "stage " + stage.string() + "\n"};
 
     for (const StageTableData& row : tables.GetList<StageTableData>()) {
         const int number = row.uid + 1;
