@@ -35,6 +35,12 @@ constexpr std::size_t mostWorkers = 64;
 constexpr Clock::duration requestTimeLimit = 5s;
 constexpr Clock::duration replyTimeLimit = 5s;
 constexpr std::size_t maxPathBytes = 1024;
+/// The request line and the headers. The game's largest request needs a few hundred bytes; the library would
+/// otherwise keep every header line that arrives.
+constexpr std::size_t maxHeadBytes = 32 * 1024;
+constexpr std::string_view headTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+    "Content-Length: 24\r\n\r\nThe request is too large";
 /// Room for the largest map with every byte percent-encoded.
 constexpr std::size_t maxFormBytes = 3 * protocol::maxMapBytes + 4096;
 
@@ -63,6 +69,57 @@ public:
     bool is_writable() const override { return waitFor(POLLOUT); }
 
     ssize_t read(char* bytes, std::size_t count) override {
+        if (!isHeadRead_) {
+            if (headLeft_ == 0) {
+                isHeadTooLarge_ = true;
+                return -1;
+            }
+            count = std::min(count, headLeft_);
+        }
+        const ssize_t taken = take(bytes, count);
+        if (!isHeadRead_ && taken > 0) headLeft_ -= static_cast<std::size_t>(taken);
+        return taken;
+    }
+
+    ssize_t write(const char* bytes, std::size_t count) override {
+        // The library would answer 400 to a head that was cut short; `answer` says why it was.
+        if (isHeadTooLarge_) return -1;
+        if (!isReplying_) {
+            isReplying_ = true;
+            deadline_ = Clock::now() + replyTimeLimit;
+        }
+        if (!waitFor(POLLOUT)) return -1;
+        ssize_t sent = 0;
+        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    /// The library has read the request line and the headers; what follows is the body.
+    void endHead() { isHeadRead_ = true; }
+    /// Replies 431 to a request that `read` cut short for its size.
+    void refuseLargeHead() {
+        if (!isHeadTooLarge_) return;
+        isHeadTooLarge_ = false;
+        for (std::string_view left = headTooLarge; !left.empty();) {
+            const ssize_t sent = write(left.data(), left.size());
+            if (sent <= 0) return;
+            left.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getsockname, ip, port);
+    }
+    int socket() const override { return socket_; }
+
+private:
+    std::size_t buffered() const { return end_ - begin_; }
+
+    ssize_t take(char* bytes, std::size_t count) {
         if (buffered() == 0) {
             if (!waitFor(POLLIN)) return -1;
             // Lines are read a byte at a time, so a buffer saves a call for each.
@@ -77,29 +134,6 @@ public:
         begin_ += taken;
         return static_cast<ssize_t>(taken);
     }
-
-    ssize_t write(const char* bytes, std::size_t count) override {
-        if (!isReplying_) {
-            isReplying_ = true;
-            deadline_ = Clock::now() + replyTimeLimit;
-        }
-        if (!waitFor(POLLOUT)) return -1;
-        ssize_t sent = 0;
-        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(getpeername, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(getsockname, ip, port);
-    }
-    int socket() const override { return socket_; }
-
-private:
-    std::size_t buffered() const { return end_ - begin_; }
 
     /// Until the socket is ready or the deadline has passed.
     bool waitFor(short events) const {
@@ -137,6 +171,9 @@ private:
     int socket_;
     Clock::time_point deadline_;
     bool isReplying_ = false;
+    bool isHeadRead_ = false;
+    bool isHeadTooLarge_ = false;
+    std::size_t headLeft_ = maxHeadBytes;
     std::array<char, 4096> buffer_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
@@ -149,7 +186,9 @@ public:
     void answer(int socket, Clock::time_point deadline) {
         TimedStream stream(socket, deadline);
         bool isClosed = false;
-        process_request(stream, true, isClosed, nullptr);
+        // Called once the headers are in, before the body is read.
+        process_request(stream, true, isClosed, [&](httplib::Request&) { stream.endHead(); });
+        stream.refuseLargeHead();
     }
 };
 

@@ -31,7 +31,8 @@ struct Reply {
 enum class Method { Get, Post, Put };
 
 /// HTTP with routes and forms. Handlers run on several threads at once; one that throws answers with 500.
-/// A connection carries one request, and a client that takes more than a few seconds to send it is dropped.
+/// A connection carries one request, and a client that takes more than a few seconds to send it is dropped. A
+/// request line and headers above a few tens of kilobytes are refused with 431.
 class WebServer {
 public:
     using Handler = std::function<Reply(const Request&)>;
