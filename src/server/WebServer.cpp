@@ -30,10 +30,13 @@ using namespace std::chrono_literals;
 
 /// Threads start as connections need them. Beyond this many at once, connections wait for a free one.
 constexpr std::size_t mostWorkers = 64;
-/// From the connection to the end of its request, and from the reply's first byte to its last. A slow or idle
-/// client is dropped when either has passed, so it holds a worker for no longer.
+/// From the moment a worker takes the connection to the end of its request, and from the reply's first byte
+/// to its last. A slow, idle or stalled client is dropped when either has passed, so it holds a worker for no
+/// longer.
 constexpr Clock::duration requestTimeLimit = 5s;
 constexpr Clock::duration replyTimeLimit = 5s;
+/// On a stop, for the replies that have begun. Then every connection is cut, whatever its client does.
+constexpr Clock::duration stopTimeLimit = 2s;
 constexpr std::size_t maxPathBytes = 1024;
 /// The request line and the headers. The game's largest request needs a few hundred bytes; the library would
 /// otherwise keep every header line that arrives.
@@ -88,11 +91,14 @@ public:
             isReplying_ = true;
             deadline_ = Clock::now() + replyTimeLimit;
         }
-        if (!waitFor(POLLOUT)) return -1;
-        ssize_t sent = 0;
-        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent;
+        while (true) {
+            if (!waitFor(POLLOUT)) return -1;
+            // Without waiting: a client that stops reading would otherwise hold the worker for as long as it
+            // likes, once the socket's buffer is full.
+            const ssize_t sent = ::send(socket_, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0) return sent;
+            if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        }
     }
 
     /// The library has read the request line and the headers; what follows is the body.
@@ -255,6 +261,7 @@ struct WebServer::Impl {
     std::mutex openMutex;
     /// The connections that are open, so that a stop can end their wait for a request.
     std::set<int> open;
+    std::condition_variable closed;
     Workers workers{mostWorkers};
     std::thread listener;
 };
@@ -314,7 +321,7 @@ void WebServer::Impl::acceptAll() {
             const std::lock_guard lock(openMutex);
             open.insert(client);
         }
-        workers.add([this, client, deadline = Clock::now() + requestTimeLimit] { serve(client, deadline); });
+        workers.add([this, client] { serve(client, Clock::now() + requestTimeLimit); });
     }
 }
 
@@ -325,6 +332,7 @@ void WebServer::Impl::serve(int client, Clock::time_point deadline) {
         const std::lock_guard lock(openMutex);
         open.erase(client);
     }
+    closed.notify_all();
     shutdown(client, SHUT_RDWR);
     close(client);
 }
@@ -352,11 +360,12 @@ WebServer::~WebServer() {
         // Wakes the listener, which then takes no more connections.
         shutdown(impl_->socket, SHUT_RDWR);
         impl_->listener.join();
-        {
-            // A request that is still on its way will not arrive; one that has arrived is answered.
-            const std::lock_guard lock(impl_->openMutex);
-            for (const int client : impl_->open) shutdown(client, SHUT_RD);
-        }
+        std::unique_lock lock(impl_->openMutex);
+        // A request that is still on its way will not arrive; one that has arrived is answered, for a while.
+        for (const int client : impl_->open) shutdown(client, SHUT_RD);
+        impl_->closed.wait_for(lock, stopTimeLimit, [&] { return impl_->open.empty(); });
+        for (const int client : impl_->open) shutdown(client, SHUT_RDWR);
+        lock.unlock();
         impl_->workers.stop();
     }
     if (impl_->socket >= 0) close(impl_->socket);

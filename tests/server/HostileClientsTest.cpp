@@ -51,12 +51,12 @@ struct RunningServer {
     }
 };
 
-/// A connection of bytes as they come, to loopback.
+/// A connection to a server on loopback, which sends and reads raw bytes.
 class RawConnection {
 public:
     /// A stalled reader takes a reply in small pieces into a small buffer, so that the server's buffers take
     /// only a little of a reply and the rest waits on the server.
-    RawConnection(int port, bool isStalled = false)
+    explicit RawConnection(int port, bool isStalled = false)
         : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         if (isStalled) {
             const int buffer = 4096;
@@ -112,6 +112,14 @@ private:
     int socket_;
 };
 
+/// Until `isDone` holds or the time is up.
+bool eventually(Clock::duration limit, const std::function<bool()>& isDone) {
+    for (const auto end = Clock::now() + limit; !isDone(); std::this_thread::sleep_for(50ms)) {
+        if (Clock::now() > end) return false;
+    }
+    return true;
+}
+
 TEST(HostileClients, AnOversizedRequestHeadIsRefusedBeforeItIsReadAndCostsNoMemory) {
     const RunningServer server;
     Client client(server.url);
@@ -145,6 +153,38 @@ TEST(HostileClients, AnOversizedRequestHeadIsRefusedBeforeItIsReadAndCostsNoMemo
     large += "\r\n";
     EXPECT_THAT(RawConnection(server.port).flood(large).reply, StartsWith("HTTP/1.1 200 "));
     EXPECT_EQ(client.upload("Large", "1,2|3,3" + std::string(60'000, ' '))["status"], 0);
+}
+
+TEST(HostileClients, StalledReadersAreDroppedInTimeAndHoldUpNeitherAPlayerNorAStop) {
+    RunningServer server;
+    // Many times what the socket buffers of a stalled reader take.
+    server.folder.write("moregame/large.png", std::string(256 << 10, 'x'));
+    Client client(server.url);
+    client.http.set_read_timeout(20);
+    ASSERT_EQ(client.get("all/1")["status"], 0);
+    const long files = server.openFiles();
+    const std::string request = "GET /moregame/large.png HTTP/1.1\r\n";
+
+    // More than the server has workers, and slow enough to send their requests that a player who asks now
+    // waits for a worker for longer than a request may take.
+    std::vector<RawConnection> stalled;
+    for (int i = 0; i < 70; ++i) stalled.emplace_back(server.port, true).send(request);
+    auto list = std::async(std::launch::async, [&] { return client.get("all/1"); });
+    std::this_thread::sleep_for(1500ms);
+    for (const RawConnection& reader : stalled) reader.send("\r\n");
+    EXPECT_EQ(list.get()["status"], 0);
+    EXPECT_TRUE(eventually(20s, [&] { return server.openFiles() <= files; }))
+        << server.openFiles() << " files open, " << files << " before";
+
+    // A stop, while as many stalled readers hold the server again.
+    for (RawConnection& reader : stalled) {
+        reader = RawConnection(server.port, true);
+        reader.send(request + "\r\n");
+    }
+    ASSERT_TRUE(eventually(5s, [&] { return server.openFiles() >= files + 64; }));
+    server.process.signal(SIGTERM);
+    EXPECT_TRUE(server.process.endsWithin(5s));
+    EXPECT_EQ(server.process.exitCode(), 0);
 }
 
 }  // namespace
