@@ -85,7 +85,7 @@ public:
     }
 
     ssize_t write(const char* bytes, std::size_t count) override {
-        // The library would answer 400 to a head that was cut short; `answer` says why it was.
+        // Left to itself the library would answer 400 to a head that `read` cut short; 431 says why.
         if (isHeadTooLarge_) return -1;
         if (!isReplying_) {
             isReplying_ = true;
@@ -261,6 +261,7 @@ struct WebServer::Impl {
     std::mutex openMutex;
     /// The connections that are open, so that a stop can end their wait for a request.
     std::set<int> open;
+    /// Told each time a connection leaves `open`.
     std::condition_variable closed;
     Workers workers{mostWorkers};
     std::thread listener;
