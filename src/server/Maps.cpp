@@ -149,12 +149,19 @@ Reply upload(Connection& db, const Request& request) {
     if (const auto reason = refusal(title, author, text); !reason.empty())
         return envelope(status::titleUsed, reason);
 
+    const std::string authorDigest = digest(author);
     const auto id = db.integer(
         "INSERT INTO maps (author, title, lower_title) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
-        {digest(author), title, toLower(title)});
-    if (!id) return envelope(status::titleUsed, "The title is taken");
-    db.run("INSERT INTO map_texts VALUES (?, ?)", {*id, text});
-    return success();
+        {authorDigest, title, toLower(title)});
+    if (id) {
+        db.run("INSERT INTO map_texts VALUES (?, ?)", {*id, text});
+        return success();
+    }
+    // A player whose reply was lost sends the same map again: it is theirs already.
+    const auto isRepeat =
+        db.integer("SELECT author = ? AND text = ? FROM maps JOIN map_texts USING (id) WHERE title = ?",
+                   {authorDigest, text, title});
+    return isRepeat == 1 ? success() : envelope(status::titleUsed, "The title is taken");
 }
 
 struct Vote {

@@ -30,11 +30,20 @@ using namespace std::chrono_literals;
 
 /// Threads start as connections need them. Beyond this many at once, connections wait for a free one.
 constexpr std::size_t mostWorkers = 64;
-/// From the connection to the end of its request, and from the reply's first byte to its last. A slow or idle
-/// client is dropped when either has passed, so it holds a worker for no longer.
+/// From the moment a worker takes the connection to the end of its request, and from the reply's first byte
+/// to its last. A slow, idle or stalled client is dropped when either has passed, so it holds a worker for no
+/// longer.
 constexpr Clock::duration requestTimeLimit = 5s;
 constexpr Clock::duration replyTimeLimit = 5s;
+/// On a stop, for the replies that have begun. Then every connection is cut, whatever its client does.
+constexpr Clock::duration stopTimeLimit = 2s;
 constexpr std::size_t maxPathBytes = 1024;
+/// The request line and the headers. The game's largest request needs a few hundred bytes; the library would
+/// otherwise keep every header line that arrives.
+constexpr std::size_t maxHeadBytes = 32 * 1024;
+constexpr std::string_view headTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+    "Content-Length: 24\r\n\r\nThe request is too large";
 /// Room for the largest map with every byte percent-encoded.
 constexpr std::size_t maxFormBytes = 3 * protocol::maxMapBytes + 4096;
 
@@ -63,6 +72,60 @@ public:
     bool is_writable() const override { return waitFor(POLLOUT); }
 
     ssize_t read(char* bytes, std::size_t count) override {
+        if (!isHeadRead_) {
+            if (headLeft_ == 0) {
+                isHeadTooLarge_ = true;
+                return -1;
+            }
+            count = std::min(count, headLeft_);
+        }
+        const ssize_t taken = take(bytes, count);
+        if (!isHeadRead_ && taken > 0) headLeft_ -= static_cast<std::size_t>(taken);
+        return taken;
+    }
+
+    ssize_t write(const char* bytes, std::size_t count) override {
+        // Left to itself the library would answer 400 to a head that `read` cut short; 431 says why.
+        if (isHeadTooLarge_) return -1;
+        if (!isReplying_) {
+            isReplying_ = true;
+            deadline_ = Clock::now() + replyTimeLimit;
+        }
+        while (true) {
+            if (!waitFor(POLLOUT)) return -1;
+            // Without waiting: a client that stops reading would otherwise hold the worker for as long as it
+            // likes, once the socket's buffer is full.
+            const ssize_t sent = ::send(socket_, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0) return sent;
+            if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        }
+    }
+
+    /// The library has read the request line and the headers; what follows is the body.
+    void endHead() { isHeadRead_ = true; }
+    /// Replies 431 to a request that `read` cut short for its size.
+    void refuseLargeHead() {
+        if (!isHeadTooLarge_) return;
+        isHeadTooLarge_ = false;
+        for (std::string_view left = headTooLarge; !left.empty();) {
+            const ssize_t sent = write(left.data(), left.size());
+            if (sent <= 0) return;
+            left.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getsockname, ip, port);
+    }
+    int socket() const override { return socket_; }
+
+private:
+    std::size_t buffered() const { return end_ - begin_; }
+
+    ssize_t take(char* bytes, std::size_t count) {
         if (buffered() == 0) {
             if (!waitFor(POLLIN)) return -1;
             // Lines are read a byte at a time, so a buffer saves a call for each.
@@ -77,29 +140,6 @@ public:
         begin_ += taken;
         return static_cast<ssize_t>(taken);
     }
-
-    ssize_t write(const char* bytes, std::size_t count) override {
-        if (!isReplying_) {
-            isReplying_ = true;
-            deadline_ = Clock::now() + replyTimeLimit;
-        }
-        if (!waitFor(POLLOUT)) return -1;
-        ssize_t sent = 0;
-        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(getpeername, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(getsockname, ip, port);
-    }
-    int socket() const override { return socket_; }
-
-private:
-    std::size_t buffered() const { return end_ - begin_; }
 
     /// Until the socket is ready or the deadline has passed.
     bool waitFor(short events) const {
@@ -137,6 +177,9 @@ private:
     int socket_;
     Clock::time_point deadline_;
     bool isReplying_ = false;
+    bool isHeadRead_ = false;
+    bool isHeadTooLarge_ = false;
+    std::size_t headLeft_ = maxHeadBytes;
     std::array<char, 4096> buffer_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
@@ -149,7 +192,9 @@ public:
     void answer(int socket, Clock::time_point deadline) {
         TimedStream stream(socket, deadline);
         bool isClosed = false;
-        process_request(stream, true, isClosed, nullptr);
+        // Called once the headers are in, before the body is read.
+        process_request(stream, true, isClosed, [&](httplib::Request&) { stream.endHead(); });
+        stream.refuseLargeHead();
     }
 };
 
@@ -216,6 +261,8 @@ struct WebServer::Impl {
     std::mutex openMutex;
     /// The connections that are open, so that a stop can end their wait for a request.
     std::set<int> open;
+    /// Told each time a connection leaves `open`.
+    std::condition_variable closed;
     Workers workers{mostWorkers};
     std::thread listener;
 };
@@ -275,7 +322,7 @@ void WebServer::Impl::acceptAll() {
             const std::lock_guard lock(openMutex);
             open.insert(client);
         }
-        workers.add([this, client, deadline = Clock::now() + requestTimeLimit] { serve(client, deadline); });
+        workers.add([this, client] { serve(client, Clock::now() + requestTimeLimit); });
     }
 }
 
@@ -286,6 +333,7 @@ void WebServer::Impl::serve(int client, Clock::time_point deadline) {
         const std::lock_guard lock(openMutex);
         open.erase(client);
     }
+    closed.notify_all();
     shutdown(client, SHUT_RDWR);
     close(client);
 }
@@ -313,11 +361,12 @@ WebServer::~WebServer() {
         // Wakes the listener, which then takes no more connections.
         shutdown(impl_->socket, SHUT_RDWR);
         impl_->listener.join();
-        {
-            // A request that is still on its way will not arrive; one that has arrived is answered.
-            const std::lock_guard lock(impl_->openMutex);
-            for (const int client : impl_->open) shutdown(client, SHUT_RD);
-        }
+        std::unique_lock lock(impl_->openMutex);
+        // A request that is still on its way will not arrive; one that has arrived is answered, for a while.
+        for (const int client : impl_->open) shutdown(client, SHUT_RD);
+        impl_->closed.wait_for(lock, stopTimeLimit, [&] { return impl_->open.empty(); });
+        for (const int client : impl_->open) shutdown(client, SHUT_RDWR);
+        lock.unlock();
         impl_->workers.stop();
     }
     if (impl_->socket >= 0) close(impl_->socket);

@@ -31,13 +31,14 @@ struct Reply {
 enum class Method { Get, Post, Put };
 
 /// HTTP with routes and forms. Handlers run on several threads at once; one that throws answers with 500.
-/// A connection carries one request, and a client that takes more than a few seconds to send it is dropped.
+/// A connection carries one request, and a client that takes more than a few seconds to send it, or to read
+/// the reply, is dropped. A request line and headers above a few tens of kilobytes are refused with 431.
 class WebServer {
 public:
     using Handler = std::function<Reply(const Request&)>;
 
     WebServer();
-    /// Waits for the requests that have begun.
+    /// Waits a moment for the requests that have begun, then cuts off those that are left.
     ~WebServer();
 
     /// A path that ends in "/" takes everything below it. All routes are added before `start`.

@@ -3,12 +3,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
+#include "../server/Client.h"
 #include "MapsGame.h"
 #include "server/Server.h"
 #include "shell/UserData.h"
 #include "support/PlainPng.h"
+#include "support/WebHost.h"
 
 namespace vantor::test {
 namespace {
@@ -91,6 +94,7 @@ TEST(Sharing, AUsedTitleOrARefusalKeepsTheMapForAnotherTry) {
     for (int round = 0; round < 2; ++round) {
         game.openEditor();
         game.drawDrop();
+        if (round == 1) game.draw("18:5", {{9, 12}});
         clearAndUpload(game, "Twin");
     }
     EXPECT_EQ(game.alert(), game.strings().MAP_UPLOAD_TITLE_DUPLICATED);
@@ -114,6 +118,55 @@ TEST(Sharing, AUsedTitleOrARefusalKeepsTheMapForAnotherTry) {
     game.clickAndSettle("button_ok");
     EXPECT_EQ(game.node("item_0_0/label_title").text, longest);
     EXPECT_EQ(game.get<UserData>().getMakeMapCount(), 2);
+}
+
+/// Stands between the game and a server, as a proxy does, and can answer that the server took too long to
+/// reply to an upload that it has stored.
+struct SlowProxy : WebHost {
+    explicit SlowProxy(const std::string& serverUrl) {
+        const auto pass = [=, this](const httplib::Request& request, httplib::Response& response) {
+            httplib::Client server(serverUrl);
+            server.set_url_encode(false);
+            httplib::Headers headers;
+            if (request.has_header("X-HTTP-Method-Override"))
+                headers.emplace("X-HTTP-Method-Override", request.get_header_value("X-HTTP-Method-Override"));
+            const auto reply = request.method == "GET"
+                                   ? server.Get(request.target, headers)
+                                   : server.Post(request.target, headers, request.body,
+                                                 request.get_header_value("Content-Type"));
+            if (!reply || (isSlowToUploads && request.path.ends_with("/map/user"))) {
+                response.status = 504;
+                return;
+            }
+            response.status = reply->status;
+            response.set_content(reply->body, reply->get_header_value("Content-Type"));
+        };
+        Get(".*", pass).Post(".*", pass);
+    }
+
+    std::atomic<bool> isSlowToUploads = false;
+};
+
+TEST(Sharing, AnUploadWhoseReplyWasLostIsTakenAgainAsItsOwnersOnce) {
+    const TempFolder serverFolder;
+    const server::Server server({.dataFolder = serverFolder.path()});
+    SlowProxy proxy(server.url());
+    MapsGame game({.server = proxy.url()});
+    game.openEditor();
+    game.drawDrop();
+    proxy.isSlowToUploads = true;
+    clearAndUpload(game, "Kept");
+    EXPECT_EQ(game.alert(), game.strings().UNABLE_CONNECT_SERVER_MESSAGE);
+    game.click("button_ok");
+
+    proxy.isSlowToUploads = false;
+    game.click("button_upload");
+    game.enterText("Kept");
+    EXPECT_EQ(game.alert(), game.strings().MAP_UPLOAD_COMPLETED);
+    game.clickAndSettle("button_ok");
+    EXPECT_EQ(game.node("item_0_0/label_title").text, "Kept");
+    EXPECT_EQ(game.get<UserData>().getMakeMapCount(), 1);
+    EXPECT_EQ(Client(server.url()).get("all/1")["result"].size(), 1) << "stored once";
 }
 
 /// Opens a connection to the server on loopback, and starts a request that never ends.

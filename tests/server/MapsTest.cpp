@@ -66,6 +66,18 @@ TEST_F(ServerMaps, BadUploadsAreRefusedAndTheLargestGoodOneIsTaken) {
     EXPECT_TRUE(client.get("selection/1")["result"]["data"] == largest);
 }
 
+TEST_F(ServerMaps, AnUploadSentAgainIsTakenOnceAndOnlyFromItsAuthor) {
+    EXPECT_EQ(client.upload("Twin", "1,2|3,3", "AUTHOR")["status"], 0);
+    for (const auto& [text, author, status] : {std::tuple("1,2|3,3", "AUTHOR", 0),
+                                               {"1,2|3,3", "OTHER", -1000},
+                                               {"1,2|3,3|0", "AUTHOR", -1000},
+                                               {"1,2|3,3", "AUTHOR", 0}}) {
+        EXPECT_EQ(client.upload("Twin", text, author)["status"], status) << text << ' ' << author;
+    }
+    EXPECT_THAT(ids("all/1"), ElementsAre(1));
+    EXPECT_EQ(client.get("selection/1")["result"]["data"], "1,2|3,3");
+}
+
 TEST_F(ServerMaps, ListsComeInPagesOfTwenty) {
     EXPECT_THAT(ids("random/1"), IsEmpty());
     for (int i = 1; i <= 22; ++i) client.upload("Map" + std::to_string(i));

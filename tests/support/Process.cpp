@@ -7,10 +7,18 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 
 #include "support/Paths.h"
 
 namespace vantor::test {
+namespace {
+
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
 
 Process::Process(std::string_view program, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), programPath(program));
@@ -57,9 +65,24 @@ int Process::exitCode() {
     if (exitCode_ < 0) {
         int status = 0;
         waitpid(id_, &status, 0);
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        exitCode_ = exitCodeOf(status);
     }
     return exitCode_;
+}
+
+bool Process::endsWithin(std::chrono::milliseconds limit) {
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + limit; exitCode_ < 0;) {
+        int status = 0;
+        if (waitpid(id_, &status, WNOHANG) == id_) {
+            exitCode_ = exitCodeOf(status);
+        } else if (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(10ms);
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace vantor::test

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     void signal(int number) const;
     /// Waits for the end. A program ended by a signal gives 128 plus its number.
     int exitCode();
+    /// Whether the program ends within this time.
+    bool endsWithin(std::chrono::milliseconds limit);
+
+    /// For a look at it in /proc.
+    pid_t id() const { return id_; }
 
 private:
     pid_t id_ = 0;
