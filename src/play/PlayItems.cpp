@@ -248,6 +248,8 @@ void FrameMainGamePlay::payToSkip() {
     const std::int64_t price = game.stageSkipCoinDirect;
     if (userData().getCoin() < price) return openShop(FrameModalShop::goldTab);
 
+    // Paid, cleared and moved on in one save, so that a stop keeps all of it or none.
+    const UserData::OneSave once(userData());
     userData().addCoin(-price);
     root().Notify(NOTIFICATION_TYPE::UPDATE_USER_INFO);
     game.gainStarCount = game.prevStartCount = 0;

@@ -65,11 +65,15 @@ void UserData::collectReward(std::int64_t coins) {
     addCoin(paid);
 }
 
+UserData::OneSave::~OneSave() {
+    if (--user_.savesHeld_ == 0) UserPlayData::save(user_.engine(), user_.playData);
+}
+
 void UserData::buyItems(int itemIndex, int count, std::int64_t price) {
-    int& owned = playData.itemCount.at(itemIndex);
+    const OneSave once(*this);
     // An override file may make a pack so large that the sum overflows.
-    owned = toInt(0.0 + owned + count);
-    setCoin(sumOf(playData.coin, -price));
+    setItemCount(itemIndex, toInt(0.0 + getItemCount(itemIndex) + count));
+    addCoin(-price);
 }
 
 int UserData::getTotalStarCount() const {
@@ -94,17 +98,14 @@ LocalTime UserData::getAttendTime() const {
 }
 
 void UserData::setAttendTime(LocalTime time) {
-    store(playData.at_t, ticksOf(time));
+    store(playData.at_t, (time - firstDay).count());
 }
 
 void UserData::attend(int dayIndex, std::int64_t reward, LocalTime time) {
-    playData.at_d = dayIndex;
-    playData.at_t = ticksOf(time);
+    const OneSave once(*this);
+    setAttendDayIndex(dayIndex);
+    setAttendTime(time);
     addCoin(reward);
-}
-
-std::int64_t UserData::ticksOf(LocalTime time) {
-    return (time - firstDay).count();
 }
 
 }  // namespace vantor

@@ -29,6 +29,19 @@ public:
 
     void Initialize();
 
+    /// Holds back the saves of the setters called while it lives, and saves once at its end, so that a stop
+    /// keeps all of their changes or none.
+    class OneSave {
+    public:
+        explicit OneSave(UserData& user) : user_(user) { ++user_.savesHeld_; }
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+
+    private:
+        UserData& user_;
+    };
+
     bool hasAppReview() const { return playData.review == 1; }
     void doneAppReview() { store(playData.review, 1); }
 
@@ -55,7 +68,7 @@ public:
 
     int getItemCount(int itemIndex) const { return playData.itemCount.at(itemIndex); }
     void setItemCount(int itemIndex, int count) { store(playData.itemCount.at(itemIndex), count); }
-    /// Adds the items and takes the price in one save, so that a stop keeps either both or neither.
+    /// Adds the items and takes the price in one save.
     void buyItems(int itemIndex, int count, std::int64_t price);
 
     int getWinCount() const { return playData.win; }
@@ -88,10 +101,11 @@ private:
     template <class T>
     void store(T& member, T value) {
         member = value;
-        UserPlayData::save(engine(), playData);
+        if (savesHeld_ == 0) UserPlayData::save(engine(), playData);
     }
-    static std::int64_t ticksOf(LocalTime time);
     void countUp(int& counter) { store(counter, toInt(counter + 1.0)); }
+
+    int savesHeld_ = 0;
 };
 
 }  // namespace vantor

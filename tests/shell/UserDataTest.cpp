@@ -113,9 +113,9 @@ private:
     std::string name_;
 };
 
-/// A purchase and an attendance grant each change several members of the record; a stop at any moment keeps
-/// all of their changes or none.
-TEST(UserData, APurchaseAndAnAttendanceAreEachOneSave) {
+/// A purchase, an attendance grant and a paid skip each change several members of the record; a stop at any
+/// moment keeps all of their changes or none.
+TEST(UserData, APurchaseAnAttendanceAndASkipAreEachOneSave) {
     using Record = UserPlayData;
     constexpr std::int64_t ticksADay = 864'000'000'000;
     const auto reward = [](int day) { return ATTEND_DATA::ATTEND_REWARD[day % ATTEND_DATA::ALL_DAY]; };
@@ -144,6 +144,13 @@ TEST(UserData, APurchaseAndAnAttendanceAreEachOneSave) {
              for (int day = before.at_d + 1; day <= after.at_d; ++day) paid += reward(day);
              return after.at_d > before.at_d && after.coin == before.coin + paid &&
                     after.at_t / ticksADay - before.at_t / ticksADay == after.at_d - before.at_d;
+         }},
+        {"skipping a stage", [](ShellGame& game) { game.run("play 20"); },
+         [](ShellGame& game) { game.run("click button_skip\nclick button_o"); },
+         [](const Record& before, const Record& after) {
+             const std::int64_t skips = after.s_idx - before.s_idx;
+             return skips > 0 && after.coin == before.coin - 1000 * skips &&
+                    after.lastClearStageIndex == after.s_idx - 1;
          }},
     };
     for (const auto& [act, prepare, repeat, isWhole] : acts) {
