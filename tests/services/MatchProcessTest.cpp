@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <limits>
 
 #include "support/Game.h"
+#include "support/PoorLink.h"
 #include "support/Process.h"
 
 // Matches between two game processes on a server process. A room keeps the games to real time.
@@ -13,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 /// Holding right wins in a second, and a ball that is left alone bounces for ever.
 const std::string raceTrack = stageText({".........", ".....E...", ".#.S.E#..", ".######.."});
@@ -64,8 +68,8 @@ bool hasDialog(const json& state) {
 using Tally = std::pair<int, int>;
 
 /// Runs the games side by side, frame by frame, until the condition holds for all.
-void runUntil(std::initializer_list<Racer*> racers, const Condition& isReached) {
-    constexpr int patienceInFrames = 40 * 60;
+void runUntil(std::initializer_list<Racer*> racers, const Condition& isReached,
+              int patienceInFrames = 40 * 60) {
     json states;
     for (int frame = 0; frame < patienceInFrames; ++frame) {
         for (Racer* racer : racers) racer->send("frames 1\nstate");
@@ -96,11 +100,16 @@ protected:
         if (cannotLink) fs::copy(programPath("vantor-drive"), program);
     }
 
-    void launch(std::string_view config = {}) {
+    /// With `isBobsLinkPoor`, Bob reaches the server through `bobsLink`.
+    void launch(std::string_view config = {}, bool isBobsLinkPoor = false) {
         const std::string ready = server.readLine();
+        const std::string url = ready.substr(ready.find("http"));
+        if (isBobsLinkPoor)
+            bobsLink.emplace("127.0.0.2", "127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)));
         const auto options = [&](const std::string& name, std::string country, std::string size) {
             folder.write(name + "/stageData/config.txt", config);
-            return std::vector<std::string>{"--server",  ready.substr(ready.find("http")),
+            const bool isPoor = name == "Bob" && bobsLink;
+            return std::vector<std::string>{"--server",  isPoor ? bobsLink->url() : url,
                                             "--data",    folder.path() / name,
                                             "--name",    name,
                                             "--locale",  "en_US",
@@ -123,6 +132,19 @@ protected:
     }
 
     void runBothUntil(const Condition& isReached) { runUntil({&*ann, &*bob}, isReached); }
+
+    /// Nobody steers, so both balls bounce on in the race for this long, on the clock that a room keeps real.
+    void raceOn(std::chrono::milliseconds length) {
+        const auto end = Clock::now() + length;
+        runUntil(
+            {&*ann, &*bob},
+            [&](const json& state) {
+                if (state["playState"] != "PLAY")
+                    throw std::runtime_error("the race has ended: " + state.dump());
+                return Clock::now() >= end;
+            },
+            std::numeric_limits<int>::max());
+    }
 
     void meet() {
         askForMatch(*ann);
@@ -179,6 +201,7 @@ protected:
     TempFolder folder;
     const fs::path program = folder.path() / "bin/vantor-drive";
     Process server{"vantor-server", {"--data", folder.path() / "server", "--port", "0"}};
+    std::optional<PoorLink> bobsLink;
     std::optional<Racer> ann;
     std::optional<Racer> bob;
 };
@@ -298,6 +321,74 @@ TEST_F(MatchProcesses, APlayerWhoseLinkIsCutLosesAndTheOpponentWins) {
     bob->signal(SIGSTOP);
     EXPECT_EQ(resultOf(*ann), "multi_txt_win");
     bob->signal(SIGCONT);
+    expectAlertToLobby(*bob, unstable);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
+    EXPECT_EQ(tallyOf("Bob"), (Tally{0, 1}));
+}
+
+struct PoorLinkCase {
+    std::string_view name;
+    PoorLink::Harm harm;
+    /// From the start of the race.
+    std::chrono::milliseconds outage{};
+    std::chrono::milliseconds raceLength{};
+
+    friend void PrintTo(const PoorLinkCase& link, std::ostream* out) { *out << link.name; }
+};
+
+class PoorLinkRaces : public MatchProcesses, public testing::WithParamInterface<PoorLinkCase> {};
+
+/// Bob reaches the server through a poor link, from before the match is asked for to the end. A race that
+/// the network ended would show one of them an alert in place of the result.
+TEST_P(PoorLinkRaces, TheRaceIsDecidedByPlay) {
+    const auto& [name, harm, outage, raceLength] = GetParam();
+    launch({}, true);
+    bobsLink->harm(harm);
+    meet();
+    runBothUntil(isIn("PLAY"));
+    if (outage > 0ms) bobsLink->blackOut(outage);
+    raceOn(raceLength);
+
+    bob->send("key down right");
+    EXPECT_EQ(resultOf(*bob), "multi_txt_win");
+    EXPECT_EQ(resultOf(*ann), "multi_txt_lose");
+    EXPECT_EQ(tallyOf("Ann"), (Tally{0, 1}));
+    EXPECT_EQ(tallyOf("Bob"), (Tally{1, 0}));
+    EXPECT_GT(bobsLink->dropped(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MatchProcesses, PoorLinkRaces,
+    testing::Values(PoorLinkCase{"AnOutageOfSixSeconds", {}, 6s, 8s},
+                    PoorLinkCase{"AFifthLostWithJitter", {.loss = 0.2, .jitter = 100ms}, {}, 40s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchProcesses, ALeaveOverAPoorLinkEndsTheRaceAtOnce) {
+    launch({}, true);
+    bobsLink->harm({.loss = 0.2, .jitter = 100ms});
+    meet();
+    runBothUntil(isIn("PLAY"));
+    bob->send("key press escape");
+    runUntil({&*bob}, shows({"ModalAlert"}));
+    bob->ask("click button_o\nstate");
+    const auto left = Clock::now();
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+    // Far less than a silent link is given.
+    EXPECT_LT(Clock::now() - left, 5s);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
+    EXPECT_EQ(tallyOf("Bob"), (Tally{0, 0}));
+}
+
+/// A link that goes dark for good is given up at both ends: he loses, and she wins.
+TEST_F(MatchProcesses, ALinkThatNeverComesBackEndsTheRaceWithinFifteenSeconds) {
+    launch({}, true);
+    meet();
+    runBothUntil(isIn("PLAY"));
+    const auto cut = Clock::now();
+    bobsLink->blackOutForGood();
+    runBothUntil(hasDialog);
+    EXPECT_LT(Clock::now() - cut, 15s);
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
     expectAlertToLobby(*bob, unstable);
     EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
     EXPECT_EQ(tallyOf("Bob"), (Tally{0, 1}));
