@@ -3,7 +3,13 @@
 
 #include <csignal>
 #include <limits>
+#include <map>
+#include <set>
+#include <thread>
 
+#include "engine/Engine.h"
+#include "platform/GameServices.h"
+#include "platform/Hosts.h"
 #include "support/Game.h"
 #include "support/PoorLink.h"
 #include "support/Process.h"
@@ -103,7 +109,7 @@ protected:
     /// With `isBobsLinkPoor`, Bob reaches the server through `bobsLink`.
     void launch(std::string_view config = {}, bool isBobsLinkPoor = false) {
         const std::string ready = server.readLine();
-        const std::string url = ready.substr(ready.find("http"));
+        const std::string& url = serverUrl = ready.substr(ready.find("http"));
         if (isBobsLinkPoor)
             bobsLink.emplace("127.0.0.2", "127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)));
         const auto options = [&](const std::string& name, std::string country, std::string size) {
@@ -132,6 +138,12 @@ protected:
     }
 
     void runBothUntil(const Condition& isReached) { runUntil({&*ann, &*bob}, isReached); }
+
+    /// Both at once, on the clock that a room keeps real.
+    void waitBoth(double seconds) {
+        for (Racer* racer : {&*ann, &*bob}) racer->send(fmt::format("wait {}\nstate", seconds));
+        for (Racer* racer : {&*ann, &*bob}) racer->answer();
+    }
 
     /// Nobody steers, so both balls bounce on in the race for this long, on the clock that a room keeps real.
     void raceOn(std::chrono::milliseconds length) {
@@ -177,6 +189,47 @@ protected:
         return {std::stoi(record["win"].get<std::string>()), std::stoi(record["lose"].get<std::string>())};
     }
 
+    /// A win waits for the opponent's word before it goes into the record, so the games run on meanwhile.
+    void expectCounted(const Tally& forAnn, const Tally& forBob) {
+        try {
+            runBothUntil([&](const json&) { return tallyOf("Ann") == forAnn && tallyOf("Bob") == forBob; });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(tallyOf("Ann"), forAnn);
+        EXPECT_EQ(tallyOf("Bob"), forBob);
+    }
+
+    /// The match wins that the server's leaderboard holds, by player, as a third player sees them.
+    std::map<std::string, std::int64_t> matchWinsBoard() const {
+        Engine engine;
+        const auto& settings = engine.provide(std::make_shared<Settings>(
+            Settings{.folder = folder.path() / "Eve", .playerName = "Eve", .server = serverUrl}));
+        engine.provide(std::make_shared<Hosts>(settings, nullptr));
+        auto& services = engine.get<GameServices>();
+        const auto runUntilTrue = [&engine](const bool& flag) {
+            for (int frame = 0; !flag; ++frame) {
+                if (frame == 10'000) throw std::runtime_error("the server does not answer");
+                engine.runFrame(1ms);
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        bool isSignedIn = false;
+        services.signIn([&](bool success) { isSignedIn = success; });
+        runUntilTrue(isSignedIn);
+        std::optional<std::vector<LeaderboardEntry>> board;
+        bool isAnswered = false;
+        services.loadLeaderboard("match_wins", [&](auto entries) {
+            board = std::move(entries);
+            isAnswered = true;
+        });
+        runUntilTrue(isAnswered);
+        std::map<std::string, std::int64_t> wins;
+        for (const LeaderboardEntry& entry : board.value_or(std::vector<LeaderboardEntry>{})) {
+            if (!entry.isOwn) wins[entry.name] = entry.score;
+        }
+        return wins;
+    }
+
     /// The race has ended without a result, and the alert, which begins with that message, leads back to the
     /// lobby.
     static void expectAlertToLobby(Racer& racer, const std::string& message) {
@@ -201,6 +254,7 @@ protected:
     TempFolder folder;
     const fs::path program = folder.path() / "bin/vantor-drive";
     Process server{"vantor-server", {"--data", folder.path() / "server", "--port", "0"}};
+    std::string serverUrl;
     std::optional<PoorLink> bobsLink;
     std::optional<Racer> ann;
     std::optional<Racer> bob;
@@ -352,8 +406,7 @@ TEST_P(PoorLinkRaces, TheRaceIsDecidedByPlay) {
     bob->send("key down right");
     EXPECT_EQ(resultOf(*bob), "multi_txt_win");
     EXPECT_EQ(resultOf(*ann), "multi_txt_lose");
-    EXPECT_EQ(tallyOf("Ann"), (Tally{0, 1}));
-    EXPECT_EQ(tallyOf("Bob"), (Tally{1, 0}));
+    expectCounted({0, 1}, {1, 0});
     EXPECT_GT(bobsLink->dropped(), 0);
 }
 
@@ -362,6 +415,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PoorLinkCase{"AnOutageOfSixSeconds", {}, 6s, 8s},
                     PoorLinkCase{"AFifthLostWithJitter", {.loss = 0.2, .jitter = 100ms}, {}, 40s}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Each reaches the flag while the other's time is on its way, and takes the win at first. The one who took
+/// longer then turns to a loss, and that is what goes into each record, once.
+TEST_F(MatchProcesses, TwoWhoFinishWithinOneNetworkDelayCountOneWinAndOneLoss) {
+    launch({}, true);
+    bobsLink->harm({.delay = 300ms});
+    meet();
+    runBothUntil(isIn("PLAY"));
+    ann->send("key down right");
+    bob->send("key down right");
+    runBothUntil(shows({"ModalGameMultiResult"}));
+    // A time takes 0.3 s to arrive; the result is left that long and more to change.
+    waitBoth(2);
+
+    const std::string annSees = ann->sprite("sprite_word");
+    const std::string bobSees = bob->sprite("sprite_word");
+    EXPECT_EQ(std::set({annSees, bobSees}), std::set<std::string>({"multi_txt_win", "multi_txt_lose"}));
+    const auto tallyFor = [](const std::string& sprite) {
+        return sprite == "multi_txt_win" ? Tally{1, 0} : Tally{0, 1};
+    };
+    EXPECT_EQ(tallyOf("Ann"), tallyFor(annSees));
+    EXPECT_EQ(tallyOf("Bob"), tallyFor(bobSees));
+
+    // What each tells the opponent in the next match, and the leaderboard, agree.
+    ann->send("key up right\nclick button_retry");
+    bob->send("key up right\nclick button_retry");
+    runBothUntil(isIn("READY"));
+    const auto winsLine = [](const Tally& tally) { return fmt::format("W : {}", tally.first); };
+    EXPECT_EQ(bob->text("panel_other_info/label_win"), winsLine(tallyFor(annSees)));
+    EXPECT_EQ(ann->text("panel_other_info/label_win"), winsLine(tallyFor(bobSees)));
+    const std::string winner = annSees == "multi_txt_win" ? "Ann" : "Bob";
+    EXPECT_EQ(matchWinsBoard(), (std::map<std::string, std::int64_t>{{winner, 1}}));
+}
 
 TEST_F(MatchProcesses, ALeaveOverAPoorLinkEndsTheRaceAtOnce) {
     launch({}, true);
