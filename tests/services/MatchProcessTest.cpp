@@ -392,8 +392,9 @@ struct PoorLinkCase {
 
 class PoorLinkRaces : public MatchProcesses, public testing::WithParamInterface<PoorLinkCase> {};
 
-/// Bob reaches the server through a poor link, from before the match is asked for to the end. A race that
-/// the network ended would show one of them an alert in place of the result.
+/// Bob reaches the server through a poor link, from before the match is asked for to the end, and makes for
+/// the flag only when the race has gone on for a while: the lossy link lasts nearly the whole of it. A race
+/// that the network ended would show one of them an alert in place of the result.
 TEST_P(PoorLinkRaces, TheRaceIsDecidedByPlay) {
     const auto& [name, harm, outage, raceLength] = GetParam();
     launch({}, true);
@@ -413,7 +414,7 @@ TEST_P(PoorLinkRaces, TheRaceIsDecidedByPlay) {
 INSTANTIATE_TEST_SUITE_P(
     MatchProcesses, PoorLinkRaces,
     testing::Values(PoorLinkCase{"AnOutageOfSixSeconds", {}, 6s, 8s},
-                    PoorLinkCase{"AFifthLostWithJitter", {.loss = 0.2, .jitter = 100ms}, {}, 40s}),
+                    PoorLinkCase{"AFifthLostWithJitter", {.loss = 0.2, .jitter = 100ms}, {}, 55s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// Each reaches the flag while the other's time is on its way, and takes the win at first. The one who took

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -52,7 +51,7 @@ private:
     int upstream_ = -1;     ///< Faces the server.
     int connections_ = -1;  ///< Listens for the game's HTTP connections.
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     Harm harm_;
     std::chrono::steady_clock::time_point darkUntil_{};
     std::atomic<int> passed_ = 0;
