@@ -76,7 +76,8 @@ private:
             if (server_->state == ENET_PEER_STATE_CONNECTED) {
                 sendQueued();
                 if (isClosing) enet_peer_disconnect_later(server_, 0);
-                if (const auto now = Clock::now(); now >= nextPing_) {
+                // A question still open would hold up the end.
+                if (const auto now = Clock::now(); !isClosing && now >= nextPing_) {
                     enet_peer_ping(server_);
                     nextPing_ = now + pingInterval;
                 }

@@ -450,9 +450,10 @@ TEST_F(MatchProcesses, TwoWhoFinishWithinOneNetworkDelayCountOneWinAndOneLoss) {
     EXPECT_EQ(matchWinsBoard(), (std::map<std::string, std::int64_t>{{winner, 1}}));
 }
 
-TEST_F(MatchProcesses, ALeaveOverAPoorLinkEndsTheRaceAtOnce) {
+/// However long a silent link is given, one who leaves says so.
+TEST_F(MatchProcesses, ALeaveOverASlowLinkEndsTheRaceAtOnce) {
     launch({}, true);
-    bobsLink->harm({.loss = 0.2, .jitter = 100ms});
+    bobsLink->harm({.delay = 50ms, .jitter = 100ms});
     meet();
     runBothUntil(isIn("PLAY"));
     bob->send("key press escape");
@@ -460,8 +461,7 @@ TEST_F(MatchProcesses, ALeaveOverAPoorLinkEndsTheRaceAtOnce) {
     bob->ask("click button_o\nstate");
     const auto left = Clock::now();
     EXPECT_EQ(resultOf(*ann), "multi_txt_win");
-    // Far less than a silent link is given.
-    EXPECT_LT(Clock::now() - left, 5s);
+    EXPECT_LT(Clock::now() - left, 3s);
     EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
     EXPECT_EQ(tallyOf("Bob"), (Tally{0, 0}));
 }
