@@ -40,9 +40,15 @@ enum class RoomPacket : char {
 };
 
 inline constexpr std::size_t maxRoomPacketBytes = 256;
-/// A link that stays silent for this long is lost. ENet looks only when it resends, so it may take twice as
-/// long.
-inline constexpr std::uint32_t roomTimeoutMilliseconds = 3000;
+/// A link that stays silent for this long is lost, which takes up to two seconds more to notice. A mobile
+/// link falls silent for seconds and comes back, and a race has to outlast that.
+inline constexpr std::uint32_t roomTimeoutMilliseconds = 10000;
+/// However slowly a link answers, one that leaves a packet unanswered for this long is lost.
+inline constexpr std::uint32_t roomLongestTimeoutMilliseconds = 30000;
+/// Each end asks for an answer this often, also while earlier questions are still unanswered. Otherwise
+/// ENet asks again less and less often while a link is silent, so that after an outage of a few seconds the
+/// next question might come only once the timeout was up.
+inline constexpr std::uint32_t roomPingMilliseconds = 500;
 
 inline std::string roomPacket(RoomPacket kind, std::string_view content = {}) {
     return std::string(1, static_cast<char>(kind)).append(content);

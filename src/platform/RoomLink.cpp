@@ -23,6 +23,7 @@ using protocol::RoomPacket;
 constexpr auto tick = 20ms;
 /// How long the destructor may hold up the game for a server that does not answer.
 constexpr auto lastWait = 500ms;
+constexpr auto pingInterval = std::chrono::milliseconds(protocol::roomPingMilliseconds);
 
 }  // namespace
 
@@ -63,7 +64,8 @@ private:
         host_->maximumPacketSize = protocol::maxRoomPacketBytes;
         server_ = enet_host_connect(host_.get(), &address, 1, 0);
         if (!server_) return false;
-        enet_peer_timeout(server_, 0, protocol::roomTimeoutMilliseconds, protocol::roomTimeoutMilliseconds);
+        enet_peer_timeout(server_, 0, protocol::roomTimeoutMilliseconds,
+                          protocol::roomLongestTimeoutMilliseconds);
         return true;
     }
 
@@ -74,6 +76,11 @@ private:
             if (server_->state == ENET_PEER_STATE_CONNECTED) {
                 sendQueued();
                 if (isClosing) enet_peer_disconnect_later(server_, 0);
+                // A question still open would hold up the end.
+                if (const auto now = Clock::now(); !isClosing && now >= nextPing_) {
+                    enet_peer_ping(server_);
+                    nextPing_ = now + pingInterval;
+                }
             }
             if (!service()) return;
             if (isClosing && server_->state == ENET_PEER_STATE_CONNECTING) break;
@@ -120,6 +127,7 @@ private:
     std::vector<Packet> outbox_;
     std::atomic<bool> isClosing_ = false;
     std::atomic<Clock::time_point> deadline_ = Clock::time_point::max();
+    Clock::time_point nextPing_{};
     Wakeup wakeup_;
     std::thread thread_;
 };

@@ -120,6 +120,11 @@ private:
     Seconds matchTimeLeft() const;
     Routine countDown();
     void showMatchResult(GAME_PLAY_STATE result);
+    bool mayTurnIntoLoss(GAME_PLAY_STATE result) const;
+    bool isOpponentInRoom() const;
+    Routine awaitOpponentTime();
+    /// Into the player's record, once, and out of the room.
+    void countMatch(GAME_PLAY_STATE result);
     void gotoMultiLobbyAfterAdmob();
     void gotoMultiRetryAfterAdmob();
     void askToLeaveMatch();
@@ -152,6 +157,9 @@ private:
     bool isTutorialStage7_Item2 = false;
     /// The match has gone into the record, which happens once at most.
     bool isMatchCounted_ = false;
+    /// The result is showing, and waits for the opponent's time before it goes into the record.
+    bool isResultHeld_ = false;
+    GAME_PLAY_STATE heldResult_ = GAME_PLAY_STATE::NONE;
 };
 
 }  // namespace vantor

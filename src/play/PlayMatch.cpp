@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "gameplay/MgrGamePlay.h"
 #include "gameplay/VantorNew.h"
+#include "platform/GameServices.h"
 #include "play/FrameMainGamePlay.h"
 #include "play/FrameModalGameMultiResult.h"
 #include "services/CountryFlags.h"
@@ -29,6 +30,8 @@ constexpr Seconds networkAlertDelay = 0.5s;
 /// The two clocks start a moment apart. An opponent who leaves this close to the end has run out of time, and
 /// hands over no win.
 constexpr Seconds clockTolerance = 1s;
+/// A silent opponent is given up sooner than this.
+constexpr Seconds longestWaitForTime = 15s;
 
 struct Racer {
     std::string_view country;
@@ -63,7 +66,7 @@ void FrameMainGamePlay::enterMatch() {
               node().at("panel_top/LeftTopAnchor/panel_my_info"), ball().node());
     gridMap().at("multiball/flag").setActive(true);
     MgrAdmob::instance(engine()).hideBannerTop();
-    isMatchCounted_ = false;
+    isMatchCounted_ = isResultHeld_ = false;
     updateMultiOtherPlayerInfo();
 
     BaseGameService& service = gameService(engine());
@@ -77,6 +80,7 @@ void FrameMainGamePlay::enterMatch() {
 }
 
 void FrameMainGamePlay::leaveMatch() {
+    if (isResultHeld_) countMatch(heldResult_);
     BaseGameService& service = gameService(engine());
     dropCallbacksOf(this, service.CallBackDisconnectedPeer);
     dropCallbacksOf(this, service.CallBackLostConnection);
@@ -135,11 +139,15 @@ Routine FrameMainGamePlay::countDown() {
 }
 
 void FrameMainGamePlay::showMatchResult(GAME_PLAY_STATE result) {
-    if (std::exchange(isMatchCounted_, true)) return;
-    // The question whether to leave has lost its point.
-    root().DetachFrame(FRAME_NAME::ModalAlert);
-    show("panel_startcount", false);
-    if (auto* dialog = root().attach<FrameModalGameMultiResult>()) {
+    if (isMatchCounted_) return;
+    auto* dialog = isResultHeld_ ? root().frame<FrameModalGameMultiResult>() : nullptr;
+    if (!isResultHeld_) {
+        // The question whether to leave has lost its point.
+        root().DetachFrame(FRAME_NAME::ModalAlert);
+        show("panel_startcount", false);
+        dialog = root().attach<FrameModalGameMultiResult>();
+    }
+    if (dialog) {
         const auto afterAd = [this](const Action& leave) {
             return [this, leave] {
                 root().ShowLoading(true);
@@ -151,6 +159,39 @@ void FrameMainGamePlay::showMatchResult(GAME_PLAY_STATE result) {
                         static_cast<int>(result) - static_cast<int>(MULTI_WIN));
     }
 
+    heldResult_ = result;
+    if (mayTurnIntoLoss(result)) {
+        if (!std::exchange(isResultHeld_, true)) start(awaitOpponentTime());
+        return;
+    }
+    countMatch(result);
+}
+
+/// When both reach the flag within one network delay, each takes the win before the other's time has come,
+/// and that time may still turn it into a loss.
+bool FrameMainGamePlay::mayTurnIntoLoss(GAME_PLAY_STATE result) const {
+    return result == MULTI_WIN && gamePlay().gamePlayTime != Seconds() &&
+           gameService(engine()).mOtherEndTime == Seconds() && isOpponentInRoom();
+}
+
+bool FrameMainGamePlay::isOpponentInRoom() const {
+    return engine().get<GameServices>().connectedParticipants().size() > 1;
+}
+
+/// The opponent's time settles the result, and so does an opponent who is gone: one who had finished first
+/// would have sent it before leaving.
+Routine FrameMainGamePlay::awaitOpponentTime() {
+    const Seconds giveUp = clock().now() + longestWaitForTime;
+    while (isResultHeld_ && gameService(engine()).mOtherEndTime == Seconds() && isOpponentInRoom() &&
+           clock().now() < giveUp) {
+        co_await gameTime(0s);
+    }
+    if (isResultHeld_) countMatch(heldResult_);
+}
+
+void FrameMainGamePlay::countMatch(GAME_PLAY_STATE result) {
+    isResultHeld_ = false;
+    isMatchCounted_ = true;
     BaseGameService& service = gameService(engine());
     if (result == MULTI_WIN) {
         userData().addWinCount();
@@ -181,6 +222,8 @@ void FrameMainGamePlay::focusChanged(bool hasFocus) {
 
 /// A player who drops out of a match loses it, by leaving the game or by a link of its own that fails.
 void FrameMainGamePlay::loseConnection() {
+    // The player reached the flag, and no faster time has come.
+    if (isResultHeld_) return countMatch(heldResult_);
     if (!isMatch() || std::exchange(isMatchCounted_, true)) return;
     root().ShowLoading(true);
     start(UnNetworkAlert([this] { gotoLobby(); }));

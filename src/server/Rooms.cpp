@@ -29,6 +29,7 @@ constexpr int maxReliableMessages = 4096;
 /// Resending and pings need the clock even when nothing arrives.
 constexpr auto busyTick = 20ms;
 constexpr auto idleTick = 1000ms;
+constexpr auto pingInterval = std::chrono::milliseconds(protocol::roomPingMilliseconds);
 
 struct Member {
     std::string name;
@@ -69,6 +70,7 @@ private:
             if (enet_host_service(host_.get(), &event, 0) > 0) handle(event);
             while (enet_host_check_events(host_.get(), &event) > 0) handle(event);
             dropLateStrangers();
+            pingMembers();
             enet_host_flush(host_.get());
             wakeup_.wait(host_->socket, host_->connectedPeers > 0 ? busyTick : idleTick);
         }
@@ -79,7 +81,7 @@ private:
     void handle(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             enet_peer_timeout(event.peer, 0, protocol::roomTimeoutMilliseconds,
-                              protocol::roomTimeoutMilliseconds);
+                              protocol::roomLongestTimeoutMilliseconds);
             strangers_[event.peer] = Clock::now() + timeToShowTicket;
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             forget(event.peer);
@@ -134,6 +136,15 @@ private:
         }
     }
 
+    void pingMembers() {
+        const auto now = Clock::now();
+        if (now < nextPing_) return;
+        nextPing_ = now + pingInterval;
+        for (const auto& [peer, member] : members_) {
+            if (peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_ping(peer);
+        }
+    }
+
     void drop(ENetPeer* peer) {
         forget(peer);
         enet_peer_disconnect_now(peer, 0);
@@ -156,6 +167,7 @@ private:
         strangers_;  ///< Connected, with until when they may show a ticket.
     std::map<ENetPeer*, Member> members_;
     ENetPeer* waiting_ = nullptr;
+    Clock::time_point nextPing_{};
     Wakeup wakeup_;
     std::jthread thread_;
 };

@@ -2,8 +2,16 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <limits>
+#include <map>
+#include <set>
+#include <thread>
 
+#include "engine/Engine.h"
+#include "platform/GameServices.h"
+#include "platform/Hosts.h"
 #include "support/Game.h"
+#include "support/PoorLink.h"
 #include "support/Process.h"
 
 // Matches between two game processes on a server process. A room keeps the games to real time.
@@ -13,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 /// Holding right wins in a second, and a ball that is left alone bounces for ever.
 const std::string raceTrack = stageText({".........", ".....E...", ".#.S.E#..", ".######.."});
@@ -64,8 +74,8 @@ bool hasDialog(const json& state) {
 using Tally = std::pair<int, int>;
 
 /// Runs the games side by side, frame by frame, until the condition holds for all.
-void runUntil(std::initializer_list<Racer*> racers, const Condition& isReached) {
-    constexpr int patienceInFrames = 40 * 60;
+void runUntil(std::initializer_list<Racer*> racers, const Condition& isReached,
+              int patienceInFrames = 40 * 60) {
     json states;
     for (int frame = 0; frame < patienceInFrames; ++frame) {
         for (Racer* racer : racers) racer->send("frames 1\nstate");
@@ -96,11 +106,16 @@ protected:
         if (cannotLink) fs::copy(programPath("vantor-drive"), program);
     }
 
-    void launch(std::string_view config = {}) {
+    /// With `isBobsLinkPoor`, Bob reaches the server through `bobsLink`.
+    void launch(std::string_view config = {}, bool isBobsLinkPoor = false) {
         const std::string ready = server.readLine();
+        const std::string& url = serverUrl = ready.substr(ready.find("http"));
+        if (isBobsLinkPoor)
+            bobsLink.emplace("127.0.0.2", "127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)));
         const auto options = [&](const std::string& name, std::string country, std::string size) {
             folder.write(name + "/stageData/config.txt", config);
-            return std::vector<std::string>{"--server",  ready.substr(ready.find("http")),
+            const bool isPoor = name == "Bob" && bobsLink;
+            return std::vector<std::string>{"--server",  isPoor ? bobsLink->url() : url,
                                             "--data",    folder.path() / name,
                                             "--name",    name,
                                             "--locale",  "en_US",
@@ -123,6 +138,25 @@ protected:
     }
 
     void runBothUntil(const Condition& isReached) { runUntil({&*ann, &*bob}, isReached); }
+
+    /// Both at once, on the clock that a room keeps real.
+    void waitBoth(double seconds) {
+        for (Racer* racer : {&*ann, &*bob}) racer->send(fmt::format("wait {}\nstate", seconds));
+        for (Racer* racer : {&*ann, &*bob}) racer->answer();
+    }
+
+    /// Nobody steers, so both balls bounce on in the race for this long, on the clock that a room keeps real.
+    void raceOn(std::chrono::milliseconds length) {
+        const auto end = Clock::now() + length;
+        runUntil(
+            {&*ann, &*bob},
+            [&](const json& state) {
+                if (state["playState"] != "PLAY")
+                    throw std::runtime_error("the race has ended: " + state.dump());
+                return Clock::now() >= end;
+            },
+            std::numeric_limits<int>::max());
+    }
 
     void meet() {
         askForMatch(*ann);
@@ -155,6 +189,47 @@ protected:
         return {std::stoi(record["win"].get<std::string>()), std::stoi(record["lose"].get<std::string>())};
     }
 
+    /// A win waits for the opponent's word before it goes into the record, so the games run on meanwhile.
+    void expectCounted(const Tally& forAnn, const Tally& forBob) {
+        try {
+            runBothUntil([&](const json&) { return tallyOf("Ann") == forAnn && tallyOf("Bob") == forBob; });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(tallyOf("Ann"), forAnn);
+        EXPECT_EQ(tallyOf("Bob"), forBob);
+    }
+
+    /// The match wins that the server's leaderboard holds, by player, as a third player sees them.
+    std::map<std::string, std::int64_t> matchWinsBoard() const {
+        Engine engine;
+        const auto& settings = engine.provide(std::make_shared<Settings>(
+            Settings{.folder = folder.path() / "Eve", .playerName = "Eve", .server = serverUrl}));
+        engine.provide(std::make_shared<Hosts>(settings, nullptr));
+        auto& services = engine.get<GameServices>();
+        const auto runUntilTrue = [&engine](const bool& flag) {
+            for (int frame = 0; !flag; ++frame) {
+                if (frame == 10'000) throw std::runtime_error("the server does not answer");
+                engine.runFrame(1ms);
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        bool isSignedIn = false;
+        services.signIn([&](bool success) { isSignedIn = success; });
+        runUntilTrue(isSignedIn);
+        std::optional<std::vector<LeaderboardEntry>> board;
+        bool isAnswered = false;
+        services.loadLeaderboard("match_wins", [&](auto entries) {
+            board = std::move(entries);
+            isAnswered = true;
+        });
+        runUntilTrue(isAnswered);
+        std::map<std::string, std::int64_t> wins;
+        for (const LeaderboardEntry& entry : board.value_or(std::vector<LeaderboardEntry>{})) {
+            if (!entry.isOwn) wins[entry.name] = entry.score;
+        }
+        return wins;
+    }
+
     /// The race has ended without a result, and the alert, which begins with that message, leads back to the
     /// lobby.
     static void expectAlertToLobby(Racer& racer, const std::string& message) {
@@ -179,6 +254,8 @@ protected:
     TempFolder folder;
     const fs::path program = folder.path() / "bin/vantor-drive";
     Process server{"vantor-server", {"--data", folder.path() / "server", "--port", "0"}};
+    std::string serverUrl;
+    std::optional<PoorLink> bobsLink;
     std::optional<Racer> ann;
     std::optional<Racer> bob;
 };
@@ -317,6 +394,107 @@ TEST_F(MatchProcesses, APlayerWhoseLinkIsCutLosesAndTheOpponentWins) {
     bob->signal(SIGSTOP);
     EXPECT_EQ(resultOf(*ann), "multi_txt_win");
     bob->signal(SIGCONT);
+    expectAlertToLobby(*bob, unstable);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
+    EXPECT_EQ(tallyOf("Bob"), (Tally{0, 1}));
+}
+
+struct PoorLinkCase {
+    std::string_view name;
+    PoorLink::Harm harm;
+    /// From the start of the race.
+    std::chrono::milliseconds outage{};
+    std::chrono::milliseconds raceLength{};
+
+    friend void PrintTo(const PoorLinkCase& link, std::ostream* out) { *out << link.name; }
+};
+
+class PoorLinkRaces : public MatchProcesses, public testing::WithParamInterface<PoorLinkCase> {};
+
+/// Bob reaches the server through a poor link, from before the match is asked for to the end, and makes for
+/// the flag only when the race has gone on for a while: the lossy link lasts nearly the whole of it. A race
+/// that the network ended would show one of them an alert in place of the result.
+TEST_P(PoorLinkRaces, TheRaceIsDecidedByPlay) {
+    const auto& [name, harm, outage, raceLength] = GetParam();
+    launch({}, true);
+    bobsLink->harm(harm);
+    meet();
+    runBothUntil(isIn("PLAY"));
+    if (outage > 0ms) bobsLink->blackOut(outage);
+    raceOn(raceLength);
+
+    bob->send("key down right");
+    EXPECT_EQ(resultOf(*bob), "multi_txt_win");
+    EXPECT_EQ(resultOf(*ann), "multi_txt_lose");
+    expectCounted({0, 1}, {1, 0});
+    EXPECT_GT(bobsLink->dropped(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MatchProcesses, PoorLinkRaces,
+    testing::Values(PoorLinkCase{"AnOutageOfSixSeconds", {}, 6s, 8s},
+                    PoorLinkCase{"AFifthLostWithJitter", {.loss = 0.2, .jitter = 100ms}, {}, 55s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Each reaches the flag while the other's time is on its way, and takes the win at first. The one who took
+/// longer then turns to a loss, and that is what goes into each record, once.
+TEST_F(MatchProcesses, TwoWhoFinishWithinOneNetworkDelayCountOneWinAndOneLoss) {
+    launch({}, true);
+    bobsLink->harm({.delay = 300ms});
+    meet();
+    runBothUntil(isIn("PLAY"));
+    ann->send("key down right");
+    bob->send("key down right");
+    runBothUntil(shows({"ModalGameMultiResult"}));
+    // A time takes 0.3 s to arrive; the result is left that long and more to change.
+    waitBoth(2);
+
+    const std::string annSees = ann->sprite("sprite_word");
+    const std::string bobSees = bob->sprite("sprite_word");
+    EXPECT_EQ(std::set({annSees, bobSees}), std::set<std::string>({"multi_txt_win", "multi_txt_lose"}));
+    const auto tallyFor = [](const std::string& sprite) {
+        return sprite == "multi_txt_win" ? Tally{1, 0} : Tally{0, 1};
+    };
+    EXPECT_EQ(tallyOf("Ann"), tallyFor(annSees));
+    EXPECT_EQ(tallyOf("Bob"), tallyFor(bobSees));
+
+    // What each tells the opponent in the next match, and the leaderboard, agree.
+    ann->send("key up right\nclick button_retry");
+    bob->send("key up right\nclick button_retry");
+    runBothUntil(isIn("READY"));
+    const auto winsLine = [](const Tally& tally) { return fmt::format("W : {}", tally.first); };
+    EXPECT_EQ(bob->text("panel_other_info/label_win"), winsLine(tallyFor(annSees)));
+    EXPECT_EQ(ann->text("panel_other_info/label_win"), winsLine(tallyFor(bobSees)));
+    const std::string winner = annSees == "multi_txt_win" ? "Ann" : "Bob";
+    EXPECT_EQ(matchWinsBoard(), (std::map<std::string, std::int64_t>{{winner, 1}}));
+}
+
+/// However long a silent link is given, one who leaves says so.
+TEST_F(MatchProcesses, ALeaveOverASlowLinkEndsTheRaceAtOnce) {
+    launch({}, true);
+    bobsLink->harm({.delay = 50ms, .jitter = 100ms});
+    meet();
+    runBothUntil(isIn("PLAY"));
+    bob->send("key press escape");
+    runUntil({&*bob}, shows({"ModalAlert"}));
+    bob->ask("click button_o\nstate");
+    const auto left = Clock::now();
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
+    EXPECT_LT(Clock::now() - left, 3s);
+    EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
+    EXPECT_EQ(tallyOf("Bob"), (Tally{0, 0}));
+}
+
+/// A link that goes dark for good is given up at both ends: he loses, and she wins.
+TEST_F(MatchProcesses, ALinkThatNeverComesBackEndsTheRaceWithinFifteenSeconds) {
+    launch({}, true);
+    meet();
+    runBothUntil(isIn("PLAY"));
+    const auto cut = Clock::now();
+    bobsLink->blackOutForGood();
+    runBothUntil(hasDialog);
+    EXPECT_LT(Clock::now() - cut, 15s);
+    EXPECT_EQ(resultOf(*ann), "multi_txt_win");
     expectAlertToLobby(*bob, unstable);
     EXPECT_EQ(tallyOf("Ann"), (Tally{1, 0}));
     EXPECT_EQ(tallyOf("Bob"), (Tally{0, 1}));
