@@ -67,7 +67,7 @@ TEST_P(FuzzInputs, DoNoHarm) {
 TEST_P(FuzzInputs, LeaveTheGameAsTheyFoundIt) {
     const auto target = GetParam().make();
     fuzz::FuzzedGame* game = target->baselineGame();
-    if (!game) return;
+    if (!game) GTEST_SKIP() << GetParam().name << " puts its game back to no baseline between inputs";
     const std::string before = traceOf(*game);
     for (const auto& file : inputsOf(GetParam())) {
         target->feed(readFile(file).value());
