@@ -125,7 +125,7 @@ void StringTable::initializeWords(std::string_view var, std::string_view languag
     forEachText(table, var, language, [&](const TabText::Line&, const std::string& key, std::string text) {
         words[key] = std::move(text);
     });
-    engine_->get<Words>().setSource([words = std::move(words)](const std::string& key) {
+    engine_.get<Words>().setSource([words = std::move(words)](const std::string& key) {
         const auto word = words.find(key);
         if (word != words.end()) return word->second;
         Debug::LogError("The word table lacks " + key);
@@ -143,7 +143,7 @@ std::string StringTable::GetVaildLanguageCode(std::string_view language, std::st
     if (asked == "zh") return chineseCodeFor(locale);
     if (std::ranges::count(fields, asked) > 0) return std::string(language);
     // An override file may name any text as the default.
-    const std::string fallback = toLower(GameDebug::instance(*engine_).DEFAULT_LANGUAGE);
+    const std::string fallback = toLower(GameDebug::instance(engine_).DEFAULT_LANGUAGE);
     return !fallback.empty() && std::ranges::count(fields, fallback) > 0 ? fallback : "en";
 }
 

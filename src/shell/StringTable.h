@@ -11,7 +11,7 @@ class Engine;
 /// The texts that code shows, in the player's language. The words of templates are the engine's `Words`.
 struct StringTable {
     static StringTable& instance(Engine& engine);
-    explicit StringTable(Engine& engine) : engine_(&engine) {}
+    explicit StringTable(Engine& engine) : engine_(engine) {}
 
     /// Takes the texts from the column that suits `language` and `locale`, and sets `language` to its code.
     /// `var` heads the column of names. A bad line is a `ResourceError`; the lines before it stay applied.
@@ -77,7 +77,7 @@ struct StringTable {
     std::string MAP_UPLOAD_COMPLETED = "세이브 완료";
 
 private:
-    Engine* engine_;
+    Engine& engine_;
 };
 
 }  // namespace vantor

@@ -214,12 +214,16 @@ TEST_F(MapClient, StoresAListReplyAsLargeAsTheGameTakes) {
     int last = 0;
     while (page.size() < 4'000'000) page += fmt::format(R"({{"id":{}}},)", ++last);
     reply(page + R"({"id":2,"title":"again"}]})");
+    const auto& cached = game.tools().listMapData;
+    const std::size_t comparedBefore = cached.idsCompared();
     int completions = 0;
     game.tools().sendLoadMapListByIndex(1, [&] { ++completions; });
     game.settle();
 
-    const auto& cached = game.tools().listMapData;
     EXPECT_EQ(completions, 1);
+    // Each entry is looked up before it is stored: a walk through the cache would compare half of it, some
+    // 150,000 ids, for each one.
+    EXPECT_LE(cached.idsCompared() - comparedBefore, 4 * cached.size()) << "a lookup compares a few ids";
     ASSERT_EQ(cached.size(), static_cast<std::size_t>(last));
     EXPECT_EQ(cached.begin()[1].title, "again") << "a repeated id keeps its place";
     EXPECT_EQ(cached.end()[-1].id, last);

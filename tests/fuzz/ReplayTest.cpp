@@ -9,6 +9,7 @@
 #include "fuzz/FuzzedGame.h"
 #include "fuzz/Target.h"
 #include "gameplay/MgrGamePlay.h"
+#include "platform/Environment.h"
 #include "services/ShopTables.h"
 #include "shell/GameDebug.h"
 #include "shell/StageTableData.h"
@@ -19,8 +20,17 @@
 namespace vantor::test {
 namespace {
 
+/// The seeds, and the inputs that the fuzzer added to them in the folder that VANTOR_FUZZ_CORPUS names, where
+/// the leaks that fuzzing does not look for are looked for.
 std::set<std::filesystem::path> inputsOf(const fuzz::TargetKind& kind) {
-    return {std::filesystem::directory_iterator(sourceFolder() / "tests/fuzz" / kind.name), {}};
+    std::set<std::filesystem::path> inputs{
+        std::filesystem::directory_iterator(sourceFolder() / "tests/fuzz" / kind.name), {}};
+    const std::string corpus = environmentValue("VANTOR_FUZZ_CORPUS");
+    if (const auto added = std::filesystem::path(corpus) / kind.name;
+        !corpus.empty() && std::filesystem::is_directory(added)) {
+        inputs.insert(std::filesystem::directory_iterator(added), {});
+    }
+    return inputs;
 }
 
 /// What an input could leave behind for the next one in the same game.
@@ -62,16 +72,21 @@ TEST_P(FuzzInputs, DoNoHarm) {
     for (const auto& file : files) EXPECT_NO_THROW(target->feed(readFile(file).value())) << file;
 }
 
-// A target that keeps one game for all inputs must put back all that an input changes, or a fault that the
-// fuzzer finds would not show again when its input is replayed alone.
+// A target that keeps one game for all inputs, or its folder, must put back all that an input changes, or a
+// fault that the fuzzer finds would not show again when its input is replayed alone. The next input finds the
+// game in the lobby, or starts it there.
 TEST_P(FuzzInputs, LeaveTheGameAsTheyFoundIt) {
     const auto target = GetParam().make();
     fuzz::FuzzedGame* game = target->baselineGame();
-    if (!game) return;
-    const std::string before = traceOf(*game);
+    if (!game) GTEST_SKIP() << GetParam().name << " puts its game back to no baseline between inputs";
+    const auto trace = [&] {
+        game->lobby();
+        return traceOf(*game);
+    };
+    const std::string before = trace();
     for (const auto& file : inputsOf(GetParam())) {
         target->feed(readFile(file).value());
-        EXPECT_EQ(traceOf(*game), before) << file;
+        EXPECT_EQ(trace(), before) << file;
     }
 }
 

@@ -72,6 +72,8 @@ struct Stage : testing::TestWithParam<std::string> {
             hidden += play.isPlaying() && !play.ballObject->isInSight();
         };
         game.run(script);
+        // The count ends here, and the frames that the caller plays next must not add to it.
+        game.afterFrame = nullptr;
         EXPECT_EQ(hidden, 0) << "frames in which the ball was under the top bar or off the screen";
         const GameState end = game.state();
         ASSERT_EQ(end.ballState, "Clear");

@@ -161,7 +161,10 @@ void Driver::lobby() {
     const auto showsPages = [this] {
         if (engine().sceneName() == "Entry") answerFirstScene(engine().scene());
         const auto* lobby = root().frame<FrameMainLobby>();
-        return lobby && lobby->IsActive() && lobby->hasPages();
+        // A stage table of the desktop's own may have no stages, and the lobby then no pages.
+        return lobby && lobby->IsActive() &&
+               (lobby->hasPages() ||
+                rundelLib::MgrTable::Instance(engine()).GetList<StageTableData>().empty());
     };
     if (!runUntil(showsPages, longestStartUp)) {
         throw DriveError(engine().isQuitting() ? "the game has quit" : "the lobby does not show its pages");

@@ -57,6 +57,8 @@ public:
     Settings& settings() { return def_.settings; }
     /// Moves the calendar, and neither clock.
     void passDays(int days) { def_.date += std::chrono::days(days); }
+    /// What the calendar shows when the game starts next.
+    void setDate(std::chrono::system_clock::time_point date) { def_.date = date; }
 
     // Time. Once the game has quit, frames do nothing.
 
@@ -70,8 +72,8 @@ public:
 
     // Getting around
 
-    /// Runs until the lobby shows its pages, and closes the dialogs over it. Leaves any other screen,
-    /// closes an ad, and accepts the terms and the consent question on the way.
+    /// Runs until the lobby shows its pages, if it has stages, and closes the dialogs over it. Leaves any
+    /// other screen, closes an ad, and accepts the terms and the consent question on the way.
     void lobby();
     /// These two open a stage from the lobby and run its first frame, which at 60 frames a second is too
     /// short for a fixed step. What follows is the same in every run, however long it took to get there.
@@ -93,6 +95,9 @@ public:
     /// a moment for a node that is not there yet.
     void click(std::string_view name);
     void click(Node& node);
+    /// Clicks at once the first active node whose path ends in `name`, as `click` would; false, with nothing
+    /// pressed, when there is none or it cannot be reached now.
+    bool clickIfReachable(std::string_view name);
 
     // Queries
 
@@ -130,6 +135,7 @@ private:
     void enterStage(const std::function<void(FrameMainLobby&)>& open);
     std::vector<Node*> nodesNamed(std::string_view name);
     void clickOneOf(const std::function<std::vector<Node*>()>& candidates, std::string_view name);
+    void pressAndRelease(Node& node);
 
     DriverDef def_;
     Seconds frameTime_;

@@ -108,9 +108,19 @@ void Driver::clickOneOf(const std::function<std::vector<Node*>()>& candidates, s
         return reachable.size() == 1;
     };
     if (!runUntil(findsOne, patience)) throw DriveError(failure);
+    pressAndRelease(*reachable.front());
+}
 
+bool Driver::clickIfReachable(std::string_view name) {
+    Node* node = findNode(name);
+    if (!node || !aimAt(*node).pixels) return false;
+    pressAndRelease(*node);
+    return true;
+}
+
+void Driver::pressAndRelease(Node& node) {
     // The pointer follows a node that is still sliding.
-    const Ref<Node> target(reachable.front());
+    const Ref<Node> target(&node);
     for (const bool isDown : {true, false}) {
         if (const auto pixels = target ? aimAt(*target).pixels : std::nullopt)
             engine().input().reportPointer(*pixels);

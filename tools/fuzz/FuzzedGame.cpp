@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "editor/ToolData.h"
-#include "engine/ui/Button.h"
 #include "gameplay/MgrGamePlay.h"
 #include "gameplay/VantorNew.h"
 #include "services/ShopTables.h"
@@ -77,25 +76,10 @@ void FuzzedGame::finishStage() {
 
 void FuzzedGame::tryToClick(std::initializer_list<std::string_view> buttons) {
     for (const std::string_view name : buttons) {
-        Node* node = findNode(name);
-        if (!node || !node->isActive() || root().isShowing(FRAME_NAME::ModalAlert) || isCovered(*node))
-            continue;
-        // Its handler, as a click would run it. Hitting it with the pointer took most of each input's time.
-        if (const auto* button = node->get<Button>(); button && button->isUsable() && button->onClick) {
-            const Handler handler = button->onClick;
-            handler({.sender = node});
-        }
+        if (!clickIfReachable(name)) continue;
+        keepPointerAway();
         settle();
     }
-}
-
-bool FuzzedGame::isCovered(const Node& node) {
-    if (root().IsLoadingActive()) return true;
-    const FrameBase* top = root().GetMostTopModal();
-    for (const Node* above = &node; above; above = above->parent()) {
-        if (top && above == &top->node()) return false;
-    }
-    return top != nullptr;
 }
 
 void FuzzedGame::keepPointerAway() {
@@ -146,6 +130,23 @@ void FuzzedGame::returnToBaseline() {
     ToolData::instance(engine()).clearMapList();
     restoreValues();
     engine().random() = Random(seed);
+}
+
+void FuzzedGame::keepFolder() {
+    keepPointerAway();
+    lobby();
+    settle();
+    keptDate_ = engine().wallTime();
+    stop();
+    keptFolder_ = std::make_unique<ScratchFolder>();
+    std::filesystem::copy(path(), keptFolder_->path(), std::filesystem::copy_options::recursive);
+}
+
+void FuzzedGame::startOver() {
+    stop();
+    setDate(keptDate_);
+    for (const auto& entry : std::filesystem::directory_iterator(path())) std::filesystem::remove_all(entry);
+    std::filesystem::copy(keptFolder_->path(), path(), std::filesystem::copy_options::recursive);
 }
 
 void FuzzedGame::restoreValues() {

@@ -9,8 +9,10 @@ namespace vantor::fuzz {
 
 /// The real game in a folder of its own. Without a server, each request fails at once.
 ///
-/// Starting a game takes longer than most inputs, so a target keeps one and puts it back between inputs:
-/// `keepBaseline` once it stands in the lobby, and `returnToBaseline` after each input.
+/// Starting a game takes longer than most inputs, so a target that fuzzes no start-up keeps one and puts it
+/// back between inputs: `keepBaseline` once it stands in the lobby, and `returnToBaseline` after each input.
+/// A target that fuzzes the start-up has the game start afresh for each input instead, from the folder that
+/// `keepFolder` took.
 class FuzzedGame : private ScratchFolder, public Driver {
 public:
     explicit FuzzedGame(std::string server = "none");
@@ -22,28 +24,35 @@ public:
     void steer();
     /// Puts the ball on the end flag, if there is one.
     void finishStage();
-    /// Presses each button that can be reached, as a hurried player would: one that no dialog or loading
-    /// overlay hides.
+    /// Clicks each button that the pointer can reach, as a hurried player would, and lets what it started
+    /// settle. The pointer then goes away again.
     void tryToClick(std::initializer_list<std::string_view> buttons);
 
     /// Far from every button. Under the pointer, each change of screen has the game look for the topmost
-    /// button, which took nearly half of an input's time; the targets press buttons without it.
+    /// button.
     void keepPointerAway();
     /// Settles in the lobby and takes what an input may change there: the player's record and ids, the
-    /// tuning, the shop's values and the defaults that the override files replace. Keeps the pointer away.
+    /// tuning and the opponent's details, the shop's values and the defaults. Keeps the pointer away.
     void keepBaseline();
     /// Lets the replies of this input arrive, leaves whatever screen, dialog or ad is showing for the lobby,
     /// and puts back what `keepBaseline` took, the random numbers and the time scale too, so that the next
     /// input plays as if it came first.
     void returnToBaseline();
 
+    /// Settles in the lobby once, so that the terms and the consent are answered, ends the game and keeps
+    /// what it left in its folder, and the calendar.
+    void keepFolder();
+    /// Ends the game, and puts back its folder and its calendar as `keepFolder` kept them: the next call
+    /// starts the game as a player would start it again.
+    void startOver();
+
 private:
     struct Baseline;
-    /// A dialog and the loading overlay hide everything beneath them.
-    bool isCovered(const Node& node);
     void restoreValues();
 
     std::unique_ptr<Baseline> baseline_;
+    std::unique_ptr<ScratchFolder> keptFolder_;
+    std::chrono::system_clock::time_point keptDate_;
 };
 
 }  // namespace vantor::fuzz

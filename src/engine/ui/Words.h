@@ -17,7 +17,6 @@ public:
         ++revision_;
     }
 
-    const Source& source() const { return source_; }
     std::string lookUp(const std::string& key) const { return source_ ? source_(key) : key; }
     /// Changes with the source.
     int revision() const { return revision_; }
