@@ -36,6 +36,9 @@ const Strand strands[] = {
     {"047_ladder_of_air_shaft", "", std::nullopt, 0, std::nullopt},
     // Left on the slide block as it moves aside: the pit beneath it has no floor.
     {"227_one_step_aside_pit", "", std::nullopt, 0, std::nullopt},
+    // Carried aside with the slide block, under the beam that it let through: nothing stops the block now,
+    // so it slides on from under the ball.
+    {"227_one_step_aside_step", "", std::nullopt, 0, std::nullopt},
 };
 
 void PrintTo(const Strand& strand, std::ostream* out) {
