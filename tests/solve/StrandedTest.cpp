@@ -26,8 +26,16 @@ TEST(Solver, FindsWhereTheBallLivesOnButGetsNowhere) {
                                  "#.............######", "#..........###.....#", "#.......###........#",
                                  "#S...###...........#", "#####..............#", "####################"}));
 
-    Process solver("vantor-solve", {walled, sprung, open, stairs, "--out", game.folder.path(), "--jobs", "4",
-                                    "--seconds", "1", "--stranded", "2"});
+    // The flag stands on a shelf that only a high jump reaches, and its item lies on the floor. Once the item
+    // is spent on anything else, the ball bounces on alive for ever, unless it is steered into the gap.
+    const auto spent =
+        game.folder.write("spent.csv", stageText({"", "", "", "#..........#", "#.......E..#", "#......###.#",
+                                                  "#..........#", "#S..H......#", "#####..#####"},
+                                                 {{'H', {102}}}));
+
+    // Counted rounds and a fixed seed, so that a busy machine finds the same.
+    Process solver("vantor-solve", {walled, sprung, open, stairs, spent, "--out", game.folder.path(),
+                                    "--jobs", "5", "--seed", "7", "--rounds", "400", "--stranded", "1"});
     std::map<std::string, std::vector<std::string>> stranded;
     for (std::string line = solver.readLine(); !line.empty(); line = solver.readLine()) {
         const auto name = line.substr(0, line.find(':'));
@@ -39,6 +47,11 @@ TEST(Solver, FindsWhereTheBallLivesOnButGetsNowhere) {
     EXPECT_THAT(stranded["sprung"], IsEmpty());
     EXPECT_THAT(stranded["open"], IsEmpty());
     EXPECT_THAT(stranded["stairs"], IsEmpty());
+    ASSERT_THAT(stranded["spent"], testing::Not(IsEmpty()));
+    for (const std::string& line : stranded["spent"]) {
+        EXPECT_THAT(line, testing::HasSubstr("it can steer to its death"));
+        EXPECT_THAT(line, testing::EndsWith("gone: 102 at 4,7"));
+    }
     for (const std::string& line : stranded["walled"]) {
         int x = 0, y = 0;
         ASSERT_EQ(std::sscanf(line.c_str(), "walled: stranded alive at %d,%d", &x, &y), 2) << line;

@@ -10,9 +10,9 @@ namespace vantor::test {
 namespace {
 
 /// A place in a shipped stage where a ball once bounced on alive with no way on. Its script, in
-/// tests/solutions/strands, plays the stage into that place; then these keys try to leave it.
+/// tests/solutions/strands under this name, plays the stage into that place; then these keys try to leave it.
 struct Strand {
-    const char* stage;
+    const char* name;
     const char* keys;
     /// Whether the ball gets out alive, to the right of this column; otherwise it dies.
     std::optional<int> outPast;
@@ -30,10 +30,19 @@ const Strand strands[] = {
     {"227_one_step_aside", "key down right", std::nullopt, 2, std::pair{Cell{13, 8}, Cell{21, 11}}},
     // Dropped into the first lift's shaft after its star: the shaft is open below.
     {"189_over_and_under", "", std::nullopt, 1, std::nullopt},
+    // One arrow spent on each star: steps lead up from the cart's end to the flag.
+    {"077_apple_picking_spent", "key down right", 22, 3, std::nullopt},
+    // A beat missed in the shaft, with the pickups below spent: the floor under the shaft has crumbled.
+    {"047_ladder_of_air_shaft", "", std::nullopt, 0, std::nullopt},
+    // Left on the slide block as it moves aside: the pit beneath it has no floor.
+    {"227_one_step_aside_pit", "", std::nullopt, 0, std::nullopt},
+    // Carried aside with the slide block, under the beam that it let through: nothing stops the block now,
+    // so it slides on from under the ball.
+    {"227_one_step_aside_step", "", std::nullopt, 0, std::nullopt},
 };
 
 void PrintTo(const Strand& strand, std::ostream* out) {
-    *out << strand.stage;
+    *out << strand.name;
 }
 
 class StrandTest : public testing::TestWithParam<Strand> {};
@@ -41,7 +50,7 @@ class StrandTest : public testing::TestWithParam<Strand> {};
 TEST_P(StrandTest, LetsTheBallOutOrKillsIt) {
     const Strand& strand = GetParam();
     const auto script =
-        readFile(sourceFolder() / "tests/solutions/strands" / (strand.stage + std::string(".txt")));
+        readFile(sourceFolder() / "tests/solutions/strands" / (strand.name + std::string(".txt")));
     ASSERT_TRUE(script);
 
     Game game;
@@ -74,7 +83,7 @@ TEST_P(StrandTest, LetsTheBallOutOrKillsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StrandTest, testing::ValuesIn(strands),
-                         [](const auto& test) { return std::string(test.param.stage); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vantor::test

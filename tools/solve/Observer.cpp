@@ -27,6 +27,10 @@ bool isStar(const GamePlayObject& object) {
     return object.is(StarItem) || object.is(SwitchStarItem);
 }
 
+bool isPickup(const GamePlayObject& object) {
+    return object.type >= kindNumber(JumpItem_0) && object.type <= kindNumber(Powerful);
+}
+
 bool isMagnet(const GamePlayObject* object) {
     return object->type >= kindNumber(MagnetTopBlock) && object->type <= kindNumber(MagnetBottomBlock);
 }
@@ -56,6 +60,7 @@ Situation Observer::observe() const {
             std::uint64_t& gone = isStar(object) ? now.loot : broken;
             gone = mix(gone, i);
             now.losses += !isStar(object);
+            if (isPickup(object)) now.pickups = mix(now.pickups, i);
             if (isNear) nearby = mix(nearby, i);
         } else if (!object.isMover && cell != Cell{object.startX, object.startY}) {
             moved = digestOf(moved, i, cell.x, cell.y);

@@ -24,6 +24,9 @@ struct Situation {
     int losses = 0;
     /// Which stars are taken.
     std::uint64_t loot = 0;
+    /// Which of the ball's items are taken from the stage, held or spent. Not part of the progress: random
+    /// play, which uses an item as soon as it holds one, is free to choose when.
+    std::uint64_t pickups = 0;
     /// The loot, the switches and the item held.
     std::uint64_t progress = 0;
     /// The progress, and where the blocks stand that were moved.

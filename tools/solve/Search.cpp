@@ -25,8 +25,16 @@ constexpr double barrenShare = 0.4;
 /// A stranded ball bounces on alive this long in each of this many continuations.
 constexpr int strandedBeats = 20 * framesPerSecond / framesPerBeat;
 constexpr int strandedTries = 8;
-/// The processor time in which a ball that random play left idle has to get something done to count as free.
+/// The processor time in which a ball that random play left idle has to get something done to count as free,
+/// and the count of continuations in its place when the search counts rounds.
 constexpr Seconds escapeTime = 2s;
+constexpr int escapeTries = 400;
+/// When the search counts rounds: how often it sweeps along its furthest run.
+constexpr int roundsPerSweep = 8;
+
+std::uint64_t placeWithPickups(const Situation& situation) {
+    return mix(situation.place(), situation.pickups);
+}
 
 Seconds processorTime() {
     return Seconds(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
@@ -53,15 +61,18 @@ std::optional<std::string> Search::run() {
     Seconds lastNews = start;
     Seconds lastSweep = start;
     Seconds lastReport = start;
-    while (solution_.empty() || def_.exploresAll) {
+    const bool countsRounds = def_.rounds > 0;
+    for (int round = 0, lastNewRound = 0; solution_.empty() || def_.exploresAll; ++round) {
         const std::size_t places = archive_.placeCount();
         for (int i = 0; i < 20; ++i) explore(archive_.pick(random_), searchingBeats);
 
         const Seconds now = processorTime();
-        if (archive_.placeCount() > places) lastNews = now;
-        if (now - start > def_.budget || now - lastNews > def_.budget * barrenShare) break;
+        if (archive_.placeCount() > places) std::tie(lastNews, lastNewRound) = std::pair(now, round);
+        if (countsRounds ? round + 1 >= def_.rounds || round - lastNewRound > def_.rounds * barrenShare
+                         : now - start > def_.budget || now - lastNews > def_.budget * barrenShare)
+            break;
         if (archive_.bytes() > memoryLimit) archive_.thin();
-        if (now - lastSweep > sweepInterval) {
+        if (countsRounds ? round % roundsPerSweep == roundsPerSweep - 1 : now - lastSweep > sweepInterval) {
             shorten(archive_.furthest().beats);
             lastSweep = processorTime();
         }
@@ -78,11 +89,12 @@ std::optional<std::string> Search::run() {
     return solution_.empty() ? std::nullopt : std::optional(toScript(solution_, framesToBeat_));
 }
 
-std::vector<std::uint64_t> Search::placesAlong(const std::vector<Steer>& run) {
+std::vector<std::uint64_t> Search::placesAlong(const std::vector<Steer>& run, bool withPickups) {
     rewindable::rewind(archive_.entries().front().snapshot);
     std::vector<std::uint64_t> route;
     for (const Steer steer : run) {
-        const std::uint64_t place = observer_.observe().place();
+        const Situation now = observer_.observe();
+        const std::uint64_t place = withPickups ? placeWithPickups(now) : now.place();
         if (std::ranges::count(route, place) == 0) route.push_back(place);
         playBeat(steer);
     }
@@ -138,14 +150,19 @@ int Search::playBeat(Steer steer) {
     return frames;
 }
 
+bool Search::hasTimeLeft(Seconds start, Seconds budget, int tries, int mostTries) const {
+    return def_.rounds > 0 ? tries < mostTries : processorTime() - start < budget;
+}
+
 std::vector<Stranding> Search::findStranded(Seconds budget) {
     const Seconds start = processorTime();
     std::vector<const Archive::Entry*> sample;
-    // The solution's places lead on to the flag.
-    const std::vector<std::uint64_t> route = placesAlong(solution_);
+    // The solution's places lead on to the flag. A ball that has spent its items elsewhere may stand in the
+    // same place with no way on, so the places are told apart by what is gone.
+    const std::vector<std::uint64_t> route = placesAlong(solution_, true);
     std::unordered_set<std::uint64_t> places(route.begin(), route.end());
     for (const Archive::Entry& entry : archive_.entries()) {
-        if (places.insert(entry.situation.place()).second) sample.push_back(&entry);
+        if (places.insert(placeWithPickups(entry.situation)).second) sample.push_back(&entry);
     }
     for (std::size_t i = sample.size(); i > 1; --i) {
         std::swap(sample[i - 1], sample[static_cast<std::size_t>(random_.below(static_cast<int>(i)))]);
@@ -154,14 +171,22 @@ std::vector<Stranding> Search::findStranded(Seconds budget) {
     std::vector<Stranding> found;
     std::unordered_map<std::uint64_t, std::size_t> byWorld;
     for (const Archive::Entry* entry : sample) {
-        if (processorTime() - start > budget) break;
-        if (std::ranges::any_of(std::views::iota(0, strandedTries), [&](int) { return playsOn(*entry); }))
-            continue;
+        if (def_.rounds == 0 && processorTime() - start > budget) break;
+        // A ball that lives on untouched but dies as soon as it is steered is stranded too, if all that is
+        // left for it is to be steered off the stage.
+        const Ending untouched = playOn(*entry, false);
+        if (untouched == Ending::GetsOn) continue;
+        const auto escapes = [&](int) {
+            const Ending ending = playOn(*entry, true);
+            return ending == Ending::GetsOn || (ending == Ending::Dies && untouched == Ending::Dies);
+        };
+        if (std::ranges::any_of(std::views::iota(0, strandedTries), escapes)) continue;
         const Situation& situation = entry->situation;
-        if (const auto known = byWorld.find(situation.world); known != byWorld.end()) {
+        const std::uint64_t world = mix(situation.world, situation.pickups);
+        if (const auto known = byWorld.find(world); known != byWorld.end()) {
             ++found[known->second].places;
         } else if (const Outlook outlook = lookAhead(*entry); outlook != Outlook::GetsOn) {
-            byWorld.emplace(situation.world, found.size());
+            byWorld.emplace(world, found.size());
             rewindable::rewind(entry->snapshot);
             found.push_back({situation.cell, situation.stars, observer_.spent(), outlook == Outlook::CanDie});
         }
@@ -170,14 +195,17 @@ std::vector<Stranding> Search::findStranded(Seconds budget) {
     return found;
 }
 
-bool Search::playsOn(const Archive::Entry& from) {
+Search::Ending Search::playOn(const Archive::Entry& from, bool steers) {
     rewindable::rewind(from.snapshot);
     RandomSteering steering(random_, from.beats.empty() ? Steer::None : from.beats.back());
     for (int beat = 0; beat < strandedBeats; ++beat) {
-        playBeat(steering.next(game_.getBallActionState() != GAME_PLAY_BALL_ACTION_STATE::None));
-        if (!game_.isPlaying() || observer_.observe().progress != from.situation.progress) return true;
+        playBeat(steers ? steering.next(game_.getBallActionState() != GAME_PLAY_BALL_ACTION_STATE::None)
+                        : Steer::None);
+        if (game_.getBallState() == GAME_PLAY_BALL_STATE::Clear) return Ending::GetsOn;
+        if (!game_.isPlaying()) return Ending::Dies;
+        if (observer_.observe().progress != from.situation.progress) return Ending::GetsOn;
     }
-    return false;
+    return Ending::LivesOn;
 }
 
 Search::Outlook Search::lookAhead(const Archive::Entry& from) {
@@ -186,7 +214,8 @@ Search::Outlook Search::lookAhead(const Archive::Entry& from) {
     Archive near;
     rewindable::rewind(from.snapshot);
     near.offer(from.situation, from.beats);
-    for (const Seconds start = processorTime(); processorTime() - start < escapeTime;) {
+    const Seconds start = processorTime();
+    for (int tries = 0; hasTimeLeft(start, escapeTime, tries, escapeTries); ++tries) {
         const Archive::Entry& entry = near.pick(random_);
         rewindable::rewind(entry.snapshot);
         std::vector<Steer> beats = entry.beats;

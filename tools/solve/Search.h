@@ -14,8 +14,12 @@ class MgrGamePlay;
 
 struct SearchDef {
     std::uint64_t seed = 0;
-    /// Processor time, so that a busy machine gives the same result.
+    /// Processor time, so that a busy machine gives much the same result.
     Seconds budget{};
+    /// When above 0, the search counts its rounds in place of processor time, and so does the look for
+    /// stranded moments, which then looks at every moment it samples: a seed then gives the same outcome
+    /// however busy the machine is.
+    int rounds = 0;
     /// A solution has to be shorter than this.
     Seconds longestRun{};
     /// Goes on for the whole budget after a solution is found, to see more of the stage.
@@ -59,13 +63,18 @@ public:
 private:
     /// Plays on at random until so many beats have brought nothing new.
     void explore(const Archive::Entry& from, int fruitlessBeats);
-    /// The places that the ball passes on that run, in order, each once.
-    std::vector<std::uint64_t> placesAlong(const std::vector<Steer>& run);
+    /// The places that the ball passes on that run, in order, each once. With the pickups, a place is told
+    /// apart by which of the ball's items are gone from the stage too.
+    std::vector<std::uint64_t> placesAlong(const std::vector<Steer>& run, bool withPickups = false);
     /// Random play wanders. This sweeps along a run, going on from the soonest arrival at each of its places.
     void shorten(std::vector<Steer> run);
-    /// Whether a random continuation from there dies, clears, or takes or switches something.
-    bool playsOn(const Archive::Entry& from);
+    enum class Ending { GetsOn, Dies, LivesOn };
+    /// How a continuation from there ends: it clears, or takes or switches something; or it dies; or it lives
+    /// on for a good while with nothing done. Random keys when it steers, none when it does not.
+    Ending playOn(const Archive::Entry& from, bool steers);
     enum class Outlook { GetsOn, CanDie, Stuck };
+    /// Whether there is time left in a budget that started then, or so many tries are done.
+    bool hasTimeLeft(Seconds start, Seconds budget, int tries, int mostTries) const;
     /// What a short search from there finds: a clear or something taken or switched, else whether the ball
     /// can at least die.
     Outlook lookAhead(const Archive::Entry& from);

@@ -124,7 +124,12 @@ bool solve(const SolverDef& def) {
         return true;
     }
 
-    Search search(driver, {def.seed, def.budget, task.longestRun, def.strandedBudget > 0s, say});
+    Search search(driver, {.seed = def.seed,
+                           .budget = def.budget,
+                           .rounds = def.rounds,
+                           .longestRun = task.longestRun,
+                           .exploresAll = def.strandedBudget > 0s,
+                           .onProgress = say});
     const std::optional<std::string> keys = search.run();
     if (def.strandedBudget > 0s) {
         for (const Stranding& stuck : search.findStranded(def.strandedBudget)) {

@@ -14,6 +14,8 @@ struct SolverDef {
     /// An empty folder for the game's data.
     std::filesystem::path scratchFolder;
     Seconds budget{};
+    /// When above 0, rounds of search in place of the processor time.
+    int rounds = 0;
     std::uint64_t seed = 0;
     /// Leaves a solution alone that still wins.
     bool keepsSolution = false;

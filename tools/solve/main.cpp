@@ -74,6 +74,10 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--seed", def.seed, "Another seed searches another way");
+    app.add_option("--rounds", def.rounds,
+                   "Searches for this many rounds in place of --seconds, and looks at every idle moment for "
+                   "--stranded, so that a seed gives the same outcome on a busy machine")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--keep", def.keepsSolution, "Leave a solution alone that still wins");
     app.add_option("--tuning", def.tuning, "Plays with this file as the game's config.txt")
         ->check(CLI::ExistingFile);
@@ -81,7 +85,7 @@ int main(int argc, char** argv) try {
     app.add_option(
         "--stranded", strandedSeconds,
         "Searches for the whole time, then spends this much more on each stage looking for moments "
-        "where the ball lives on but gets nowhere");
+        "where the ball lives on but gets nowhere, also once it has spent its items");
     CLI11_PARSE(app, argc, argv);
     def.budget = Seconds(seconds);
     def.strandedBudget = Seconds(strandedSeconds);
