@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Text.h"
 #include "engine/Files.h"
 #include "gameplay/MgrGamePlay.h"
 #include "support/Game.h"
@@ -39,6 +40,9 @@ const Strand strands[] = {
     // Carried aside with the slide block, under the beam that it let through: nothing stops the block now,
     // so it slides on from under the ball.
     {"227_one_step_aside_step", "", std::nullopt, 0, std::nullopt},
+    // Dropped short of the flag into the eye, then flung along the floor under the flag's ledge: nothing
+    // stands beneath the ledge to pin the ball there, so the arrows carry it on to the lift.
+    {"match_25_eye_of_the_storm", "", 22, 0, std::pair{Cell{14, 11}, Cell{15, 12}}},
 };
 
 void PrintTo(const Strand& strand, std::ostream* out) {
@@ -55,7 +59,8 @@ TEST_P(StrandTest, LetsTheBallOutOrKillsIt) {
 
     Game game;
     game.lobby();
-    game.run(*script);
+    // A match stage is played from its file, which the script names from the root of the sources.
+    game.run(replaceAll(*script, "stage resources", "stage " + sourceFolder().string() + "/resources"));
     const MgrGamePlay& play = game.get<MgrGamePlay>();
     const auto cell = [&] { return play.getCoordinate({game.ball().x, game.ball().y}); };
     GameState before = game.state();
