@@ -186,6 +186,18 @@ TEST(BadDisk, TellsThePlayerOnceARunThatTheProgressIsNotKeptAndKeepsTrying) {
     }
 }
 
+/// Keeps 410 coins and the first stage cleared with three stars, in a record larger than the room that a full
+/// disk will leave, and stops the game. Returns what makes it large.
+std::string keepProgress(Game& game) {
+    std::string ballast(20'000, 'x');
+    game.lobby();
+    game.get<UserData>().setStageState(0, 3);
+    game.get<UserData>().setCoin(410);
+    game.get<Preferences>().setString("ballast", ballast);
+    game.stop();
+    return ballast;
+}
+
 TEST(BadDisk, ADamagedFileFoundWhileTheDiskIsFullCostsNoProgress) {
     const struct {
         const char* damage;
@@ -200,12 +212,7 @@ TEST(BadDisk, ADamagedFileFoundWhileTheDiskIsFullCostsNoProgress) {
     for (const auto& [damage, damaged] : damages) {
         SCOPED_TRACE(damage);
         Game game({.server = "http://127.0.0.1:1"});
-        const std::string ballast(20'000, 'x');
-        game.lobby();
-        game.get<UserData>().setStageState(0, 3);
-        game.get<UserData>().setCoin(410);
-        game.get<Preferences>().setString("ballast", ballast);
-        game.stop();
+        const std::string ballast = keepProgress(game);
         const fs::path file = game.folder.path() / "data/preferences.json";
         const std::string good = *readFile(file);
         ASSERT_NE(damaged(good), good);
@@ -248,12 +255,7 @@ TEST(BadDisk, WhereADamagedFileCannotBeSetAsideAsEverTheSpareServesAndOneIsKept)
     for (const auto& [folder, isFull, setsAside] : folders) {
         SCOPED_TRACE(folder);
         Game game({.server = "http://127.0.0.1:1"});
-        const std::string ballast(20'000, 'x');
-        game.lobby();
-        game.get<UserData>().setStageState(0, 3);
-        game.get<UserData>().setCoin(410);
-        game.get<Preferences>().setString("ballast", ballast);
-        game.stop();
+        const std::string ballast = keepProgress(game);
         const fs::path file = game.folder.path() / "data/preferences.json";
         const fs::path spare = file.string() + ".spare";
         const std::string good = *readFile(file);
