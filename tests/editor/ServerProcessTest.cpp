@@ -56,6 +56,24 @@ struct MapClient : testing::Test {
         resumed.notify_all();
     }
 
+    /// Presses for the reward while its reply is held back: the player is told that none came.
+    void pressForARewardInVain() {
+        game.click("button_ok");
+        EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 1s));
+        EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
+        game.press(Key::Escape);
+    }
+
+    /// Lets the held reply of 404 coins come, and confirms its alert.
+    void collectTheLateReward(std::int64_t coinsBefore) {
+        reply("404");
+        game.settle();
+        EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
+        EXPECT_EQ(game.node("panel_reward/label").text, "404");
+        game.press(Key::Escape);
+        EXPECT_EQ(game.state().coins, coinsBefore + 404);
+    }
+
     std::string lastRequest() {
         game.settle();
         const std::lock_guard lock(mutex);
@@ -246,16 +264,9 @@ TEST_F(MapClient, OnlyAGoodRewardReplyIsPaid) {
     // The player is told when the time is up, and paid when the reply comes.
     reply("404", 200, true);
     game.get<ServerProcess>().rewardTimeLimit = 0.1s;
-    game.click("button_ok");
-    EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 1s));
-    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
-    game.press(Key::Escape);
-    reply("404");
-    game.settle();
-    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
-    EXPECT_EQ(game.state().coins, coins);
-    game.press(Key::Escape);
-    EXPECT_EQ(game.state().coins, coins + 404);
+    pressForARewardInVain();
+    EXPECT_EQ(game.state().coins, coins) << "nothing is paid before the reply";
+    collectTheLateReward(coins);
     EXPECT_EQ(lastRequest(),
               "POST /QuarvelGameData/GameReward.aspx gameid=1001 idx=" + game.get<UserData>().CSUUID);
 }
@@ -267,18 +278,10 @@ TEST_F(MapClient, APressWhileARewardIsOnItsWayWaitsForItAndIsPaidOnce) {
     game.get<ServerProcess>().rewardTimeLimit = 0.1s;
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
-        game.click("button_ok");
-        EXPECT_TRUE(game.runUntil([&] { return !game.state().loading; }, 1s));
-        EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_1);
-        game.press(Key::Escape);
+        pressForARewardInVain();
     }
 
-    reply("404");
-    game.settle();
-    EXPECT_EQ(game.alert(), game.strings().REWARD_MESSAGE_0);
-    EXPECT_EQ(game.node("panel_reward/label").text, "404");
-    game.press(Key::Escape);
-    EXPECT_EQ(game.state().coins, coins + 404);
+    collectTheLateReward(coins);
     EXPECT_EQ(game.get<UserData>().getRewardDue(), 0) << "the reply came for both presses";
 }
 
